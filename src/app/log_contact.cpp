@@ -1,0 +1,91 @@
+#include "app/log_contact.h"
+
+#include <algorithm>
+
+#include "entry/log_view.h"
+#include "records/bonus_calls.h"
+#include "records/qso_log.h"
+#include "screen/entry_row.h"
+#include "screen/error_message.h"
+#include "screen/focus.h"
+#include "screen/tally_view.h"
+
+namespace vc {
+namespace {
+
+bool refused(Context& ctx) {
+  MainForm& f = ctx.form;
+  const char* refusal = nullptr;
+  if (f.txtCallsign.text.empty() || f.txtYears.text.empty() || f.txtRptRcv.text.empty() || f.txtChapter.text.empty())
+    refusal = "You Must complete all Input to Log a Contact";
+  else if (f.chpfocck == "yes")
+    refusal = "You must press Tab to check Chapter status before logging contact";
+  else if (f.txtChapter.text.size() < 3)
+    refusal = "You Must PRESS TAB before you PRESS INSERT";
+  if (refusal) ctx.op.message(refusal);
+  return refusal != nullptr;
+}
+
+QsoRecord recordFromEntryRow(const MainForm& f) {
+  return QsoRecord::fromValues({f.txtCallsign.text, f.txtYears.text, f.txtRptRcv.text, f.txtChapter.text,
+                                f.txtName.text, f.cboBand.text(), f.cboMode.text(), f.txtDate.text, f.txtTime.text,
+                                f.txtComment.text});
+}
+
+void report(Context& ctx, const Failure& failure) {
+  if (failure) reportError(ctx.op, *failure, own_line::logContact);
+}
+
+// A chapter found new at chapter entry goes to the list of the mode the contact is logged
+// under. The mode may have been switched since, so the chapter is checked against that list
+// again: a chapter stands in each list once.
+void recordNewChapter(Context& ctx, const QsoRecord& record) {
+  MainForm& f = ctx.form;
+  std::optional<ChapterMode> mode = chapterModeOfModeBox(f.cboMode.text());
+  if (!mode || f.N != 1) return;
+  ListBox& list = f.workedList(*mode);
+  if (std::find(list.items.begin(), list.items.end(), f.txtChapter.text) != list.items.end()) return;
+  report(ctx, appendWorkedChapter(ctx.folder, *mode, record.Chapter));
+  list.add(f.txtChapter.text);
+  chapterTotal(f.counters, *mode) = static_cast<std::int16_t>(list.count());
+}
+
+void clearForNextContact(MainForm& f) {
+  f.Timer3.enabled = false;
+  setBandModeIdleColours(f);
+  for (TextBox* field : {&f.txtCallsign, &f.txtYears, &f.txtRptRcv, &f.txtChapter, &f.txtName, &f.txtComment})
+    field->text.clear();
+  CursorSet(f);
+}
+
+void countContact(Context& ctx, const QsoRecord& record) {
+  MainForm& f = ctx.form;
+  if (f.Counting != "Yes") return;
+  for (const FileError& failure : CountContact(f.counters, record.Band, record.Mode)) report(ctx, failure);
+  report(ctx, recomputeTotal(f.counters));
+  ShowCounters(f);
+}
+
+}  // namespace
+
+void LogContact(Context& ctx) {
+  if (refused(ctx)) return;
+  MainForm& f = ctx.form;
+  f.scratch = recordFromEntryRow(f);
+  const QsoRecord record = f.scratch;
+
+  report(ctx, AppendQso(ctx.folder, record));
+  if (record.Comment == kDupeMarker) {
+    ClearInput(f);
+    DisplayLog(ctx);
+    return;
+  }
+  if (record.Comment == kBonusClaimMarker) report(ctx, appendBonusCall(ctx.folder, record.Callsign));
+  recordNewChapter(ctx, record);
+  f.N = 0;
+  clearForNextContact(f);
+  countContact(ctx, record);
+  DisplayLog(ctx);
+}
+
+}  // namespace vc

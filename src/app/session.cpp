@@ -1,0 +1,149 @@
+#include "app/session.h"
+
+#include <algorithm>
+
+#include "app/registry.h"
+#include "app/startup.h"
+
+namespace vc {
+namespace {
+
+bool storable(char c) { return c != '"' && c != '\r' && c != '\n'; }
+
+Control* nextLoginStop(const LoginForm& login, bool backwards) {
+  std::vector<Control*> stops;
+  for (Control* c : login.controls())
+    if (c->tabStop && c->visible && c->enabled) stops.push_back(c);
+  std::stable_sort(stops.begin(), stops.end(), [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
+  if (stops.empty()) return nullptr;
+  auto current = std::find(stops.begin(), stops.end(), login.focus);
+  if (current == stops.end()) return stops.front();
+  std::size_t i = static_cast<std::size_t>(current - stops.begin());
+  return stops[backwards ? (i + stops.size() - 1) % stops.size() : (i + 1) % stops.size()];
+}
+
+}  // namespace
+
+Session::Session(DataFolder folder, Operator& op, Clock& clock)
+    : folder_(std::move(folder)), op_(op), clock_(clock), form_(std::make_unique<MainForm>()) {
+  handlers_ = buildHandlers(clock_);
+}
+
+Session::~Session() = default;
+
+Context Session::context() { return Context{*form_, login_, folder_, op_, *this}; }
+
+void Session::start() {
+  Context ctx = context();
+  runStartUp(ctx);
+  afterEvent();
+}
+
+void Session::run(const Handler& handler) {
+  Context ctx = context();
+  handler(ctx);
+  afterEvent();
+}
+
+void Session::afterEvent() {
+  if (endRequested_) return;
+  settleFocus(*form_, *this);
+  while (reloadRequested_ && !endRequested_) {
+    reloadRequested_ = false;
+    form_ = std::make_unique<MainForm>();
+    ++generation_;
+    Context ctx = context();
+    runStartUp(ctx);
+    settleFocus(*form_, *this);
+  }
+}
+
+void Session::keyDown(Key key) {
+  if (auto it = handlers_.windowKeyDown.find(key); it != handlers_.windowKeyDown.end()) run(it->second);
+}
+
+void Session::keyUp(Key key) {
+  if (auto it = handlers_.windowKeyUp.find(key); it != handlers_.windowKeyUp.end()) run(it->second);
+}
+
+std::optional<char> Session::keyPress(Control& box, char typed) {
+  auto* text = dynamic_cast<TextBox*>(&box);
+  if (text && !text->readOnly && typed == '"') {
+    op_.beep();
+    return std::nullopt;
+  }
+  auto it = handlers_.keyPress.find(box.name);
+  if (it == handlers_.keyPress.end()) return typed;
+  Context ctx = context();
+  std::optional<char> result = it->second(ctx, typed);
+  afterEvent();
+  return result;
+}
+
+void Session::textEdited(TextBox& box, const std::string& text) {
+  box.text.clear();
+  for (char c : text)
+    if (storable(c)) box.text += c;
+  if (box.maxLength > 0 && box.text.size() > static_cast<std::size_t>(box.maxLength)) box.text.resize(box.maxLength);
+}
+
+void Session::keyReleasedIn(Control& box) {
+  if (auto it = handlers_.keyUpIn.find(box.name); it != handlers_.keyUpIn.end()) run(it->second);
+}
+
+void Session::comboChosen(ComboBox& box, int index) {
+  if (index >= 0 && index < static_cast<int>(box.items.size())) box.index = index;
+}
+
+void Session::command(const std::string& menuEntryName) {
+  const MenuEntry* entry = form_->menu.find(menuEntryName);
+  if (entry && !entry->enabled) return;
+  if (auto it = handlers_.commands.find(menuEntryName); it != handlers_.commands.end()) run(it->second);
+}
+
+void Session::tick(const std::string& timerName) {
+  if (auto it = handlers_.ticks.find(timerName); it != handlers_.ticks.end()) run(it->second);
+}
+
+void Session::tab(bool backwards) {
+  if (Control* next = nextTabStop(*form_, backwards)) focusRequested(*next);
+}
+
+void Session::focusRequested(Control& control) {
+  moveFocus(*form_, control, *this);
+  afterEvent();
+}
+
+void Session::loginTab(bool backwards) {
+  if (Control* next = nextLoginStop(login_, backwards)) loginFocusRequested(*next);
+}
+
+void Session::loginFocusRequested(Control& control) {
+  if (login_.focus == &control) return;
+  if (login_.focus) lostFocus(*login_.focus);
+  login_.focus = &control;
+  gotFocus(control);
+  afterEvent();
+}
+
+void Session::gotFocus(Control& control) {
+  if (auto it = handlers_.gotFocus.find(control.name); it != handlers_.gotFocus.end()) {
+    Context ctx = context();
+    it->second(ctx);
+  }
+}
+
+void Session::lostFocus(Control& control) {
+  if (auto it = handlers_.lostFocus.find(control.name); it != handlers_.lostFocus.end()) {
+    Context ctx = context();
+    it->second(ctx);
+  }
+}
+
+void Session::sendKey(Key key) { keyDown(key); }
+
+void Session::endProgram() { endRequested_ = true; }
+
+void Session::reloadMainWindow() { reloadRequested_ = true; }
+
+}  // namespace vc

@@ -1,0 +1,12 @@
+#pragma once
+// The recent-log view: the last nine contacts of the log.
+
+#include "screen/context.h"
+
+namespace vc {
+
+// Rebuilds `txtRecentLog` with the last nine records (all of them when there are fewer) and
+// brings it in front of the previous-contacts view.
+void DisplayLog(Context& ctx);
+
+}  // namespace vc

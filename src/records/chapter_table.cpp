@@ -1,0 +1,39 @@
+#include "records/chapter_table.h"
+
+#include <cstdlib>
+
+#include "records/line_format.h"
+#include "records/text_file.h"
+
+namespace vc {
+
+Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder) {
+  Result<std::vector<ChapterRecord>> result;
+  Result<std::string> bytes = readWholeFile(folder, kChapterTableFile);
+  if (!bytes.ok()) {
+    result.error = bytes.error;
+    return result;
+  }
+  forEachLine(bytes.value, [&](std::string_view line, int) {
+    LineValues values = splitValues(line);
+    if (values.values.empty()) return true;
+    values.values.resize(2);
+    result.value.push_back({values.values[0], values.values[1]});
+    return true;
+  });
+  return result;
+}
+
+ChapterRecord lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter) {
+  for (const ChapterRecord& record : table)
+    if (record.number == chapter) return record;
+  return table.empty() ? ChapterRecord{} : table.back();
+}
+
+bool isClosingRecord(const ChapterRecord& record) {
+  char* end = nullptr;
+  long number = std::strtol(record.number.c_str(), &end, 10);
+  return end != record.number.c_str() && number == 999;
+}
+
+}  // namespace vc

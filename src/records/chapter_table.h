@@ -1,0 +1,32 @@
+#pragma once
+// The supplied chapter table "VCChapters.txt": chapter number (three digits) and name per line,
+// the closing record 999 last. The program never writes it.
+
+#include <string>
+#include <vector>
+
+#include "records/data_folder.h"
+#include "records/file_error.h"
+
+namespace vc {
+
+inline const std::string kChapterTableFile = "VCChapters.txt";
+inline const std::string kClosingChapter = "999";
+
+struct ChapterRecord {
+  std::string number;
+  std::string name;
+};
+
+// Every record in file order.
+Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder);
+
+// The record the reading stops on: the first whose number equals `chapter` exactly, or, when
+// none does, the last record of the table (the closing record 999). An empty table gives an
+// empty record.
+ChapterRecord lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter);
+
+// A chapter is invalid when the lookup ends on the closing record.
+bool isClosingRecord(const ChapterRecord& record);
+
+}  // namespace vc

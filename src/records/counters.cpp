@@ -1,0 +1,82 @@
+#include "records/counters.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+namespace vc {
+namespace {
+
+constexpr std::array<std::string_view, 9> kBandKeys = {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "UV ", "2  "};
+constexpr std::array<std::string_view, 3> kModeKeys = {"CW ", "PHN", "DIG"};
+constexpr int kUvRow = 7;
+
+// Rows of counters in declaration order; column 3 is the band total.
+std::array<std::array<std::int16_t Counters::*, kModeColumns>, kBandRows> kGrid = {{
+    {&Counters::c160, &Counters::p160, &Counters::d160, &Counters::t160},
+    {&Counters::c80, &Counters::p80, &Counters::d80, &Counters::t80},
+    {&Counters::c40, &Counters::p40, &Counters::d40, &Counters::t40},
+    {&Counters::c20, &Counters::p20, &Counters::d20, &Counters::t20},
+    {&Counters::c15, &Counters::p15, &Counters::d15, &Counters::t15},
+    {&Counters::c10, &Counters::p10, &Counters::d10, &Counters::t10},
+    {&Counters::c6, &Counters::p6, &Counters::d6, &Counters::t6},
+    {&Counters::cuv, &Counters::puv, &Counters::duv, &Counters::tuv},
+    {&Counters::ctot, &Counters::ptot, &Counters::dtot, &Counters::ttot},
+}};
+
+Failure addOne(std::int16_t& counter) {
+  if (counter == std::numeric_limits<std::int16_t>::max()) {
+    return FileError{error_number::overflow, "Overflow"};
+  }
+  ++counter;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::int16_t& gridCell(Counters& counters, int bandRow, int modeColumn) { return counters.*kGrid[bandRow][modeColumn]; }
+
+std::int16_t gridCell(const Counters& counters, int bandRow, int modeColumn) {
+  return counters.*kGrid[bandRow][modeColumn];
+}
+
+void ZeroCounters(Counters& counters) { counters = Counters{}; }
+
+std::vector<FileError> CountContact(Counters& counters, std::string_view bandKey, std::string_view modeKey) {
+  int row = -1, column = -1;
+  for (std::size_t i = 0; i < kBandKeys.size(); ++i)
+    if (kBandKeys[i] == bandKey) row = i < kUvRow ? static_cast<int>(i) : kUvRow;
+  for (std::size_t i = 0; i < kModeKeys.size(); ++i)
+    if (kModeKeys[i] == modeKey) column = static_cast<int>(i);
+  std::vector<FileError> failures;
+  if (row < 0 || column < 0) return failures;
+  for (std::int16_t* counter : {&gridCell(counters, row, column), &gridCell(counters, row, kModeColumns - 1),
+                                &gridCell(counters, kBandRows - 1, column)}) {
+    if (Failure failure = addOne(*counter)) failures.push_back(*failure);
+  }
+  return failures;
+}
+
+Failure recomputeTotal(Counters& counters) {
+  const int sum = counters.ctot + counters.dtot + counters.ptot;
+  if (sum > std::numeric_limits<std::int16_t>::max()) {
+    counters.ttot = std::numeric_limits<std::int16_t>::max();
+    return FileError{error_number::overflow, "Overflow"};
+  }
+  counters.ttot = static_cast<std::int16_t>(sum);
+  return std::nullopt;
+}
+
+std::int64_t clockModeScore(const Counters& c) {
+  return (std::int64_t{c.ctot} + c.ptot + c.dtot) * (std::int64_t{c.chptot} + c.ochptot + c.dchptot);
+}
+
+std::int64_t manualModeScore(const Counters& c) {
+  return std::int64_t{c.ptot} * c.chptot + std::int64_t{c.ctot} * c.ochptot + std::int64_t{c.dtot} * c.dchptot;
+}
+
+std::string signedNumberText(std::int64_t value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+}
+
+}  // namespace vc

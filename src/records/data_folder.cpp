@@ -1,0 +1,35 @@
+#include "records/data_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace vc {
+namespace {
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path DataFolder::file(const std::string& name) const {
+  std::filesystem::path exact = root_ / name;
+  std::error_code ec;
+  if (std::filesystem::exists(exact, ec)) return exact;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+    if (equalIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+  }
+  return exact;
+}
+
+bool DataFolder::exists(const std::string& name) const {
+  std::error_code ec;
+  return std::filesystem::exists(file(name), ec);
+}
+
+}  // namespace vc

@@ -1,0 +1,72 @@
+#include "records/line_format.h"
+
+namespace vc {
+
+namespace {
+
+std::string_view trimmedView(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool splitValueViews(std::string_view line, std::vector<std::string_view>& values) {
+  values.clear();
+  bool wellFormed = true;
+  if (line.empty()) return wellFormed;
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+    if (pos < line.size() && line[pos] == '"') {
+      std::size_t close = line.find('"', pos + 1);
+      if (close == std::string_view::npos) {
+        wellFormed = false;
+        close = line.size();
+      }
+      values.push_back(line.substr(pos + 1, close - pos - 1));
+      std::size_t comma = line.find(',', close);
+      pos = comma == std::string_view::npos ? line.size() : comma;
+    } else {
+      std::size_t comma = line.find(',', pos);
+      std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      values.push_back(trimmedView(line.substr(pos, end - pos)));
+      pos = end;
+    }
+    if (pos >= line.size()) return wellFormed;
+    ++pos;  // the comma
+  }
+}
+
+LineValues splitValues(std::string_view line) {
+  std::vector<std::string_view> views;
+  LineValues result;
+  result.wellFormed = splitValueViews(line, views);
+  result.values.assign(views.begin(), views.end());
+  return result;
+}
+
+std::string inQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
+std::string quotedLine(const std::vector<std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ',';
+    out += inQuotes(values[i]);
+  }
+  out += "\r\n";
+  return out;
+}
+
+std::string trimmed(std::string_view text) { return std::string(trimmedView(text)); }
+
+}  // namespace vc

@@ -1,0 +1,90 @@
+#include "records/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace vc {
+namespace {
+
+Failure writeAll(int fd, std::string_view bytes, const std::string& name) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errorFromErrno(errno, name);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return std::nullopt;
+}
+
+// Writes and syncs through a descriptor opened with `flags`, then closes it.
+Failure writeDurably(const std::string& path, int flags, std::string_view bytes, const std::string& name) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return errorFromErrno(errno, name);
+  Failure failure = writeAll(fd, bytes, name);
+  if (!failure && ::fsync(fd) != 0) failure = errorFromErrno(errno, name);
+  if (::close(fd) != 0 && !failure) failure = errorFromErrno(errno, name);
+  return failure;
+}
+
+}  // namespace
+
+Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name) {
+  Result<std::string> result;
+  const std::string path = folder.file(name).string();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.error = errorFromErrno(errno, name);
+    return result;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.error = errorFromErrno(errno, name);
+      break;
+    }
+    if (got == 0) break;
+    result.value.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return result;
+}
+
+Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
+  return writeDurably(folder.file(name).string(), O_WRONLY | O_CREAT | O_APPEND, bytes, name);
+}
+
+Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
+  const std::string target = folder.file(name).string();
+  const std::string work = target + ".new";
+  if (Failure failure = writeDurably(work, O_WRONLY | O_CREAT | O_TRUNC, bytes, name)) {
+    ::unlink(work.c_str());
+    return failure;
+  }
+  if (::rename(work.c_str(), target.c_str()) != 0) {
+    FileError error = errorFromErrno(errno, name);
+    ::unlink(work.c_str());
+    return error;
+  }
+  return std::nullopt;
+}
+
+Failure touchFile(const DataFolder& folder, const std::string& name) {
+  int fd = ::open(folder.file(name).string().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return errorFromErrno(errno, name);
+  ::close(fd);
+  return std::nullopt;
+}
+
+Failure removeFile(const DataFolder& folder, const std::string& name) {
+  if (::unlink(folder.file(name).string().c_str()) != 0) return errorFromErrno(errno, name);
+  return std::nullopt;
+}
+
+}  // namespace vc

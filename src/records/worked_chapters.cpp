@@ -1,0 +1,58 @@
+#include "records/worked_chapters.h"
+
+#include "records/line_format.h"
+#include "records/text_file.h"
+
+namespace vc {
+
+std::optional<ChapterMode> chapterModeOfModeBox(const std::string& modeBoxText) {
+  if (modeBoxText == "PHN") return ChapterMode::Phone;
+  if (modeBoxText == "CW") return ChapterMode::CW;
+  if (modeBoxText == "DIG") return ChapterMode::Digital;
+  return std::nullopt;
+}
+
+std::optional<ChapterMode> chapterModeOfModeKey(const std::string& modeKey) {
+  if (modeKey == "PHN") return ChapterMode::Phone;
+  if (modeKey == "CW ") return ChapterMode::CW;
+  if (modeKey == "DIG") return ChapterMode::Digital;
+  return std::nullopt;
+}
+
+const std::string& workedChapterFile(ChapterMode mode) {
+  static const std::array<std::string, 3> names = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt"};
+  return names[static_cast<int>(mode)];
+}
+
+std::int16_t& chapterTotal(Counters& counters, ChapterMode mode) {
+  switch (mode) {
+    case ChapterMode::Phone:
+      return counters.chptot;
+    case ChapterMode::CW:
+      return counters.ochptot;
+    case ChapterMode::Digital:
+      break;
+  }
+  return counters.dchptot;
+}
+
+Result<std::vector<std::string>> readWorkedChapterFile(const DataFolder& folder, ChapterMode mode) {
+  Result<std::vector<std::string>> result;
+  Result<std::string> bytes = readWholeFile(folder, workedChapterFile(mode));
+  if (!bytes.ok()) {
+    result.error = bytes.error;
+    return result;
+  }
+  forEachLine(bytes.value, [&](std::string_view line, int) {
+    LineValues values = splitValues(line);
+    if (!values.values.empty()) result.value.push_back(values.values.front());
+    return true;
+  });
+  return result;
+}
+
+Failure appendWorkedChapter(const DataFolder& folder, ChapterMode mode, const std::string& chapter) {
+  return appendToFile(folder, workedChapterFile(mode), inQuotes(chapter) + std::string(kLineEnd));
+}
+
+}  // namespace vc

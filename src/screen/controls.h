@@ -1,0 +1,120 @@
+#pragma once
+// The controls of the window model: plain data that the rules read and write and the view
+// mirrors. Positions are in twips (1/1440 inch); the view scales them to the screen.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vc {
+
+struct Colour {
+  int red = 0, green = 0, blue = 0;
+  bool windowText = false;  // the system's window-text colour rather than a fixed one
+
+  static Colour rgb(int r, int g, int b) { return {r, g, b, false}; }
+  static Colour systemWindowText() { return {0, 0, 0, true}; }
+  bool operator==(const Colour&) const = default;
+};
+
+namespace colours {
+inline const Colour black = Colour::rgb(0, 0, 0);
+inline const Colour yellow = Colour::rgb(255, 255, 0);
+inline const Colour paleYellow = Colour::rgb(255, 255, 128);
+inline const Colour red = Colour::rgb(255, 0, 0);
+inline const Colour green = Colour::rgb(0, 255, 0);
+inline const Colour white = Colour::rgb(255, 255, 255);
+inline const Colour lightRed = Colour::rgb(255, 192, 192);
+inline const Colour lightYellow = Colour::rgb(255, 255, 192);
+inline const Colour lightCyan = Colour::rgb(192, 255, 255);
+inline const Colour grey = Colour::rgb(192, 192, 192);
+}  // namespace colours
+
+// Where a control sits, in twips; -1 leaves that measure to the view.
+struct Placement {
+  int left = -1, top = -1, width = -1, height = -1;
+  bool operator==(const Placement&) const = default;
+};
+
+struct Control {
+  explicit Control(std::string controlName) : name(std::move(controlName)) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  std::string name;
+  bool visible = true;
+  bool enabled = true;
+  bool tabStop = false;
+  int tabIndex = -1;
+  Placement place;
+};
+
+struct TextBox : Control {
+  using Control::Control;
+  std::string text;
+  int selStart = 0;
+  int selLength = 0;
+  int maxLength = 0;  // 0: no limit
+  bool readOnly = false;
+  bool multiLine = false;
+  bool fixedPitch = false;
+  Colour fore = colours::black;
+  Colour back = colours::white;
+
+  void selectAll() {
+    selStart = 0;
+    selLength = static_cast<int>(text.size());
+  }
+};
+
+struct ComboBox : Control {
+  using Control::Control;
+  std::vector<std::string> items;
+  int index = -1;
+  Colour fore = colours::black;
+  Colour back = colours::yellow;
+
+  std::string text() const { return index >= 0 && index < static_cast<int>(items.size()) ? items[index] : ""; }
+};
+
+struct ListBox : Control {
+  using Control::Control;
+  std::vector<std::string> items;
+  bool sorted = false;
+  int columns = 0;  // 0: one column with a vertical scroll bar
+  int selected = -1;
+
+  // Sorted lists put the entry in its place in text order, after any equal entries.
+  void add(const std::string& item) {
+    if (sorted) {
+      items.insert(std::upper_bound(items.begin(), items.end(), item), item);
+    } else {
+      items.push_back(item);
+    }
+  }
+  void clear() {
+    items.clear();
+    selected = -1;
+  }
+  int count() const { return static_cast<int>(items.size()); }
+};
+
+struct Label : Control {
+  using Control::Control;
+  std::string caption;
+};
+
+struct Frame : Control {
+  using Control::Control;
+  std::string caption;
+};
+
+struct IntervalTimer {
+  explicit IntervalTimer(std::string timerName) : name(std::move(timerName)) {}
+  std::string name;
+  bool enabled = false;
+  int intervalMs = 0;
+};
+
+}  // namespace vc

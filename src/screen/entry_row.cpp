@@ -1,0 +1,35 @@
+#include "screen/entry_row.h"
+
+#include "screen/focus.h"
+
+namespace vc {
+
+void setBandModeIdleColours(MainForm& form) {
+  for (ComboBox* box : {&form.cboBand, &form.cboMode}) {
+    box->fore = colours::black;
+    box->back = colours::yellow;
+  }
+}
+
+void CursorSet(MainForm& form) { returnFocus(form, form.Timer2.enabled ? form.txtDate : form.txtCallsign); }
+
+void ClearInput(MainForm& form) {
+  for (TextBox* field : {&form.txtCallsign, &form.txtYears, &form.txtRptRcv, &form.txtChapter, &form.txtName,
+                         &form.txtComment, &form.txtNewChap})
+    field->text.clear();
+  form.Timer3.enabled = false;
+  setBandModeIdleColours(form);
+  CursorSet(form);
+  form.txtPrevCon.text.clear();
+  form.txtPrevCon.visible = false;
+  form.txtRecentLog.visible = true;
+  form.N = 0;
+}
+
+void showLogView(MainForm& form) {
+  form.txtRecentLog.visible = true;
+  form.txtPrevCon.visible = false;
+  form.frmCounters.visible = false;
+}
+
+}  // namespace vc

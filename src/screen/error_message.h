@@ -1,0 +1,29 @@
+#pragma once
+// The common error message of the file operations, and each operation's own line.
+
+#include <string>
+#include <string_view>
+
+#include "records/file_error.h"
+#include "screen/operator.h"
+
+namespace vc {
+
+namespace own_line {
+inline constexpr std::string_view logContact = "This error occurredd writing QSO to Log";
+inline constexpr std::string_view counters = "This error occurred reading the Log to reset counters";
+inline constexpr std::string_view historySearch = "This error occurred searching the History File";
+inline constexpr std::string_view logSearch = "This error occurred searching the Log";
+inline constexpr std::string_view chapterCheck = "This error occurred reading the Chapter file";
+inline constexpr std::string_view dupeCheck = "This error occurred checking Log for Dupes";
+inline constexpr std::string_view previousContacts = "This error occurred checking Log for Previous Contacts";
+inline constexpr std::string_view historyCheck = "This error occurred checking History File";
+}  // namespace own_line
+
+// The four lines, each ended by CR LF.
+std::string commonErrorText(const FileError& error, std::string_view ownLine);
+
+// Shows the common error message in a box with only an OK button.
+void reportError(Operator& op, const FileError& error, std::string_view ownLine);
+
+}  // namespace vc

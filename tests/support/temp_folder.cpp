@@ -1,0 +1,43 @@
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#ifndef VC_SOURCE_DIR
+#define VC_SOURCE_DIR "."
+#endif
+
+namespace vc::test {
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  path_ = std::filesystem::temp_directory_path() / ("vcwinlog-test-" + std::to_string(random()) + std::to_string(random()));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  if (!in) return "<missing>";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+void TempFolder::addShippedChapterTable() const {
+  std::filesystem::copy_file(std::filesystem::path(VC_SOURCE_DIR) / "data" / "VCChapters.txt", path_ / "VCChapters.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace vc::test

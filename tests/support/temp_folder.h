@@ -1,0 +1,30 @@
+#pragma once
+// A fresh folder for one test, removed afterwards.
+
+#include <filesystem>
+#include <string>
+
+namespace vc::test {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Writes a file byte for byte.
+  void write(const std::string& name, const std::string& bytes) const;
+  // The file's bytes; "<missing>" when it does not exist.
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Copies the chapter table shipped with the program into the folder.
+  void addShippedChapterTable() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace vc::test
