@@ -1,1 +1,42 @@
-int main() { return 0; }
+// VCWinLog: a contest logger for the Varden Corvale QSO Party.
+// Usage: vcwinlog [--dir PATH]   (the data folder; the current folder by default)
+
+#include <QApplication>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "app/clock.h"
+#include "app/session.h"
+#include "gui/app_view.h"
+#include "gui/qt_operator.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  std::filesystem::path folder = std::filesystem::current_path();
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+      folder = argv[++i];
+    } else {
+      std::cerr << "usage: vcwinlog [--dir PATH]\n";
+      return 2;
+    }
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::cerr << "vcwinlog: " << folder << " is not a folder\n";
+    return 2;
+  }
+
+  vc::gui::AppView* view = nullptr;
+  vc::gui::QtOperator op([&view] { return view ? view->activeWindow() : nullptr; });
+  vc::SystemClock clock;
+  vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock};
+  vc::gui::AppView appView(session);
+  view = &appView;
+  appView.open();
+  session.start();
+  appView.sync();
+  if (session.endRequested()) return 0;
+  return application.exec();
+}

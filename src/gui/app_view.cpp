@@ -1,0 +1,322 @@
+#include "gui/app_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "app/session.h"
+#include "gui/cp1252.h"
+
+namespace vc::gui {
+namespace {
+
+// The design size of each window in twips; the view scales it to the screen.
+constexpr int kMainWidthTwips = 15360, kMainHeightTwips = 9500;
+constexpr int kLoginWidthTwips = 10000, kLoginHeightTwips = 3900;
+constexpr double kPixelsPerTwipOnLogin = 1.0 / 15.0;
+
+Key keyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Insert:
+      return Key::Insert;
+    case Qt::Key_Escape:
+      return Key::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return Key::Enter;
+    case Qt::Key_Tab:
+      return Key::Tab;
+    case Qt::Key_Backtab:
+      return Key::BackTab;
+    default:
+      break;
+  }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (qtKey - Qt::Key_F1));
+  return Key::Other;
+}
+
+int shortcutCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+  return qtKey | static_cast<int>(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+}
+
+}  // namespace
+
+AppView::AppView(Session& session) : session_(session) { qApp->installEventFilter(this); }
+
+AppView::~AppView() { qApp->removeEventFilter(this); }
+
+QWidget* AppView::activeWindow() const {
+  if (login_ && login_->isVisible()) return login_.get();
+  return main_.get();
+}
+
+void AppView::open() {
+  buildLoginWindow();
+  buildMainWindow();
+  sync();
+}
+
+void AppView::buildMainWindow() {
+  builtGeneration_ = session_.generation();
+  mainView_.reset();
+  actions_.clear();
+  shortcutKeys_.clear();
+  main_ = std::make_unique<QMainWindow>();
+  mainCanvas_ = new QWidget(main_.get());
+  QPalette blue = mainCanvas_->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 160));
+  mainCanvas_->setPalette(blue);
+  mainCanvas_->setAutoFillBackground(true);
+  mainCanvas_->installEventFilter(this);
+  main_->setCentralWidget(mainCanvas_);
+  main_->resize(1280, 800);
+  mainView_ = std::make_unique<FormView>(mainCanvas_, session_, [this] { sync(); });
+  mainView_->bind(session_.form().controls(), kMainWidthTwips, kMainHeightTwips);
+  buildCounterGrid();
+  buildMenus();
+}
+
+void AppView::buildCounterGrid() {
+  MainForm& form = session_.form();
+  auto* frame = static_cast<QGroupBox*>(mainView_->widgetOf(&form.frmCounters));
+  auto* grid = new QGridLayout(frame);
+  auto caption = [frame](const std::string& text) {
+    auto* label = new QLabel(fromCp1252(text), frame);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  grid->addWidget(caption("      B A N D"), 0, 1, 1, 8);
+  grid->addWidget(caption("M  O  D  E"), 0, 0);
+  for (int band = 0; band < kBandRows - 1; ++band) grid->addWidget(caption(kGridBandCaptions[band]), 1, band + 1);
+  for (int mode = 0; mode < kModeColumns; ++mode) {
+    grid->addWidget(caption(kGridModeCaptions[mode]), mode + 2, 0);
+    grid->addWidget(caption(kGridModeCaptions[mode]), mode + 2, kBandRows);
+    for (int band = 0; band < kBandRows; ++band) {
+      QWidget* box = mainView_->widgetOf(&form.gridBox(band, mode));
+      box->setParent(frame);
+      grid->addWidget(box, mode + 2, band < kBandRows - 1 ? band + 1 : kBandRows + 1);
+    }
+  }
+}
+
+void AppView::buildLoginWindow() {
+  login_ = std::make_unique<QWidget>();
+  login_->setWindowTitle(fromCp1252(session_.login().title));
+  login_->setFixedSize(static_cast<int>(kLoginWidthTwips * kPixelsPerTwipOnLogin),
+                       static_cast<int>(kLoginHeightTwips * kPixelsPerTwipOnLogin));
+  loginView_ = std::make_unique<FormView>(login_.get(), session_, [this] { sync(); });
+  loginView_->bind(session_.login().controls(), kLoginWidthTwips, kLoginHeightTwips);
+  QPalette blue = login_->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 160));
+  login_->setPalette(blue);
+  if (auto* button = qobject_cast<QAbstractButton*>(loginView_->widgetOf(&session_.login().cmdLoginData)))
+    button->setText(fromCp1252(session_.login().cmdLoginDataCaption));
+}
+
+void AppView::buildMenus() {
+  QMenuBar* bar = main_->menuBar();
+  for (const MenuEntry& entry : session_.form().menu.menus()) {
+    if (entry.actsWhenClicked) {
+      QAction* action = bar->addAction(fromCp1252(entry.caption));
+      QObject::connect(action, &QAction::triggered, action, [this, name = entry.name] {
+        session_.command(name);
+        sync();
+      });
+      actions_[entry.name] = action;
+      continue;
+    }
+    addMenuEntries(bar->addMenu(fromCp1252(entry.caption)), entry);
+  }
+}
+
+void AppView::addMenuEntries(QMenu* menu, const MenuEntry& parent) {
+  actions_[parent.name] = menu->menuAction();
+  for (const MenuEntry& entry : parent.children) {
+    if (!entry.children.empty()) {
+      addMenuEntries(menu->addMenu(fromCp1252(entry.caption)), entry);
+      continue;
+    }
+    QAction* action = menu->addAction(fromCp1252(entry.caption));
+    auto choose = [this, name = entry.name] {
+      session_.command(name);
+      sync();
+    };
+    QObject::connect(action, &QAction::triggered, action, choose);
+    actions_[entry.name] = action;
+    if (entry.shortcut.empty()) continue;
+    QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(entry.shortcut));
+    shortcutKeys_.insert(sequence[0].toCombined());
+    if (entry.visible) {
+      action->setShortcut(sequence);
+    } else {
+      // A hidden menu entry's shortcut still works: the window itself carries it.
+      auto* windowAction = new QAction(main_.get());
+      windowAction->setShortcut(sequence);
+      QObject::connect(windowAction, &QAction::triggered, windowAction, choose);
+      main_->addAction(windowAction);
+    }
+  }
+}
+
+void AppView::sync() {
+  if (ended_ || syncing_) return;
+  if (session_.endRequested()) {
+    ended_ = true;
+    for (auto& [name, timer] : timers_) timer->stop();
+    if (main_) main_->hide();
+    if (login_) login_->hide();
+    QApplication::quit();
+    return;
+  }
+  syncing_ = true;
+  if (builtGeneration_ != session_.generation()) buildMainWindow();
+  mainView_->sync();
+  loginView_->sync();
+  syncMenus();
+  syncTimers();
+  syncWindows();
+  syncFocus();
+  syncing_ = false;
+}
+
+void AppView::syncMenus() {
+  const MenuBar& menu = session_.form().menu;
+  for (auto& [name, action] : actions_) {
+    if (const MenuEntry* entry = menu.find(name)) {
+      action->setVisible(entry->visible);
+      action->setEnabled(entry->enabled);
+    }
+  }
+}
+
+void AppView::syncTimers() {
+  for (IntervalTimer* model : session_.form().timers()) {
+    std::unique_ptr<QTimer>& timer = timers_[model->name];
+    if (!timer) {
+      timer = std::make_unique<QTimer>();
+      QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, name = model->name] {
+        session_.tick(name);
+        sync();
+      });
+    }
+    if (model->intervalMs > 0 && timer->interval() != model->intervalMs) timer->setInterval(model->intervalMs);
+    if (model->enabled && model->intervalMs > 0 && !timer->isActive()) timer->start();
+    if (!model->enabled && timer->isActive()) timer->stop();
+  }
+}
+
+void AppView::syncWindows() {
+  const MainForm& form = session_.form();
+  main_->setWindowTitle(fromCp1252(form.title));
+  if (form.visible && !main_->isVisible()) main_->showMaximized();
+  if (!form.visible && main_->isVisible()) main_->hide();
+  if (session_.login().visible && !login_->isVisible()) {
+    login_->show();
+    login_->raise();
+    login_->activateWindow();
+  }
+  if (!session_.login().visible && login_->isVisible()) login_->hide();
+}
+
+void AppView::syncFocus() {
+  const bool loginActive = session_.login().visible;
+  Control* focused = loginActive ? session_.login().focus : session_.form().focus;
+  QWidget* widget = loginActive ? loginView_->widgetOf(focused) : mainView_->widgetOf(focused);
+  if (widget && QApplication::focusWidget() != widget && widget->isVisible()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool AppView::isOurs(QObject* object) const {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return false;
+  QWidget* window = widget->window();
+  return window == main_.get() || window == login_.get();
+}
+
+bool AppView::eventFilter(QObject* watched, QEvent* event) {
+  if (ended_) return false;
+  switch (event->type()) {
+    case QEvent::Resize:
+      if (watched == mainCanvas_ && mainView_) mainView_->layout();
+      return false;
+    case QEvent::ShortcutOverride: {
+      // A line edit would claim Ctrl+X and the like for itself; the menu's shortcuts win.
+      auto* key = static_cast<QKeyEvent*>(event);
+      return isOurs(watched) && shortcutKeys_.count(shortcutCode(key->key(), key->modifiers())) > 0;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (!isOurs(watched) || watched != QApplication::focusWidget()) return false;
+      return handleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: {
+      if (syncing_ || !isOurs(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        return false;
+      auto* widget = static_cast<QWidget*>(watched);
+      const bool inLogin = widget->window() == login_.get();
+      Control* control = inLogin ? loginView_->controlOf(widget) : mainView_->controlOf(widget);
+      if (!control) return false;
+      if (inLogin)
+        session_.loginFocusRequested(*control);
+      else if (control != session_.form().focus)
+        session_.focusRequested(*control);
+      sync();
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
+  auto* widget = static_cast<QWidget*>(receiver);
+  const bool inLogin = widget->window() == login_.get();
+  Control* control = inLogin ? loginView_->controlOf(widget) : mainView_->controlOf(widget);
+  const Key key = keyOf(event->key());
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->isAutoRepeat()) return false;
+    if (!inLogin) session_.keyUp(key);
+    if (control && !session_.endRequested()) session_.keyReleasedIn(*control);
+    sync();
+    return functionKeyNumber(key) != 0 || key == Key::Escape;
+  }
+
+  if ((key == Key::Tab || key == Key::BackTab) && plain) {
+    if (inLogin)
+      session_.loginTab(key == Key::BackTab);
+    else
+      session_.tab(key == Key::BackTab);
+    sync();
+    return true;
+  }
+  if (!inLogin && key != Key::Other && key != Key::Enter) {
+    session_.keyDown(key);
+    sync();
+    return true;
+  }
+
+  auto* edit = qobject_cast<QLineEdit*>(widget);
+  auto* box = dynamic_cast<TextBox*>(control);
+  const QString typed = event->text();
+  if (!edit || !box || !plain || typed.size() != 1 || (!typed[0].isPrint() && key != Key::Enter)) return false;
+  const char byte = toCp1252(typed)[0];
+  std::optional<char> inserted = session_.keyPress(*box, byte);
+  if (inserted && *inserted == byte && key != Key::Enter) {
+    sync();
+    return false;  // the line edit inserts it; its edit signal updates the model
+  }
+  if (inserted && key != Key::Enter) {
+    edit->insert(fromCp1252(std::string(1, *inserted)));
+    session_.textEdited(*box, toCp1252(edit->text()));
+  }
+  sync();
+  return true;
+}
+
+}  // namespace vc::gui

@@ -1,0 +1,67 @@
+#pragma once
+// The Qt view of the running program: the maximised main window and the login window, the
+// menu bar, one QTimer per model timer, and the key preview that hands every key to the
+// session before the focused control sees it. After each event it mirrors the model.
+
+#include <QMainWindow>
+#include <QObject>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "gui/form_view.h"
+
+namespace vc {
+class Session;
+struct MenuEntry;
+}
+
+namespace vc::gui {
+
+class AppView : public QObject {
+ public:
+  explicit AppView(Session& session);
+  ~AppView() override;
+
+  // Builds the windows for the session's current main window and shows what the model shows.
+  void open();
+  // Mirrors the whole model; ends the application when the session asked to end.
+  void sync();
+
+  QMainWindow* mainWindow() const { return main_.get(); }
+  QWidget* loginWindow() const { return login_.get(); }
+  // The window dialogs belong to.
+  QWidget* activeWindow() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMainWindow();
+  void buildLoginWindow();
+  void buildMenus();
+  void addMenuEntries(class QMenu* menu, const MenuEntry& entry);
+  void buildCounterGrid();
+  void syncMenus();
+  void syncTimers();
+  void syncFocus();
+  void syncWindows();
+  bool handleKey(QObject* receiver, class QKeyEvent* event);
+  bool isOurs(QObject* object) const;
+
+  Session& session_;
+  std::unique_ptr<QMainWindow> main_;
+  std::unique_ptr<QWidget> login_;
+  QWidget* mainCanvas_ = nullptr;
+  std::unique_ptr<FormView> mainView_;
+  std::unique_ptr<FormView> loginView_;
+  std::map<std::string, class QAction*> actions_;
+  std::map<std::string, std::unique_ptr<QTimer>> timers_;
+  std::set<int> shortcutKeys_;  // key + modifiers of every menu shortcut
+  int builtGeneration_ = -1;
+  bool syncing_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace vc::gui

@@ -1,0 +1,214 @@
+#include "gui/form_view.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QGroupBox>
+
+#include "app/session.h"
+#include "gui/cp1252.h"
+
+namespace vc::gui {
+namespace {
+
+void setColours(QWidget* widget, const Colour& fore, const Colour& back) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Text, toQColor(fore));
+  palette.setColor(QPalette::ButtonText, toQColor(fore));
+  palette.setColor(QPalette::Base, toQColor(back));
+  palette.setColor(QPalette::Button, toQColor(back));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QString multiLineText(const std::string& text) {
+  return fromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+QColor toQColor(const Colour& colour) {
+  if (colour.windowText) return QPalette().color(QPalette::WindowText);
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+FormView::FormView(QWidget* canvas, Session& session, std::function<void()> changed)
+    : canvas_(canvas), session_(session), changed_(std::move(changed)) {}
+
+void FormView::bind(const std::vector<Control*>& controls, int designWidthTwips, int designHeightTwips) {
+  designWidth_ = designWidthTwips;
+  designHeight_ = designHeightTwips;
+  for (Control* control : controls) {
+    QWidget* widget = createWidget(*control);
+    widget->setObjectName(QString::fromStdString(control->name));
+    widget->setFocusPolicy(control->tabStop || dynamic_cast<ComboBox*>(control) ||
+                                   (dynamic_cast<TextBox*>(control) && !static_cast<TextBox*>(control)->readOnly)
+                               ? Qt::StrongFocus
+                               : Qt::ClickFocus);
+    bindings_.push_back(Binding{control, widget});
+    controlsByWidget_[widget] = control;
+  }
+  sync();
+  layout();
+}
+
+QWidget* FormView::createWidget(Control& control) {
+  if (auto* box = dynamic_cast<TextBox*>(&control)) {
+    if (box->multiLine) {
+      auto* edit = new QPlainTextEdit(canvas_);
+      edit->setReadOnly(true);
+      edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+      if (box->fixedPitch) edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      return edit;
+    }
+    auto* edit = new QLineEdit(canvas_);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, box, edit](const QString& text) {
+      session_.textEdited(*box, toCp1252(text));
+      // Keep the cursor where the operator typed, even when the model refused a character.
+      int cursor = edit->cursorPosition();
+      box->selStart = cursor;
+      box->selLength = 0;
+      for (Binding& b : bindings_)
+        if (b.control == box) {
+          b.shownText = box->text;
+          b.shownSelStart = cursor;
+          b.shownSelLength = 0;
+        }
+      if (toCp1252(edit->text()) != box->text) {
+        edit->setText(fromCp1252(box->text));
+        edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(box->text.size())));
+      }
+      changed_();
+    });
+    return edit;
+  }
+  if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+    auto* widget = new QComboBox(canvas_);
+    QObject::connect(widget, &QComboBox::activated, widget, [this, combo](int index) {
+      session_.comboChosen(*combo, index);
+      changed_();
+    });
+    return widget;
+  }
+  if (auto* list = dynamic_cast<ListBox*>(&control)) {
+    auto* widget = new QListWidget(canvas_);
+    if (list->columns > 0) {
+      widget->setFlow(QListView::TopToBottom);
+      widget->setWrapping(true);
+      widget->setResizeMode(QListView::Adjust);
+    }
+    return widget;
+  }
+  if (auto* label = dynamic_cast<Label*>(&control)) {
+    auto* widget = new QLabel(canvas_);
+    widget->setWordWrap(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+    (void)label;
+    return widget;
+  }
+  if (auto* frame = dynamic_cast<Frame*>(&control)) {
+    auto* widget = new QGroupBox(fromCp1252(frame->caption), canvas_);
+    widget->setAutoFillBackground(true);
+    return widget;
+  }
+  auto* button = new QPushButton(canvas_);
+  QObject::connect(button, &QPushButton::clicked, button, [this, &control] {
+    session_.command(control.name);
+    changed_();
+  });
+  return button;
+}
+
+void FormView::sync() {
+  for (Binding& binding : bindings_) syncOne(binding);
+}
+
+void FormView::syncOne(Binding& b) {
+  Control& control = *b.control;
+  QWidget* widget = b.widget;
+  if (widget->isVisibleTo(canvas_) != control.visible) widget->setVisible(control.visible);
+  if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
+  if (control.place != b.shownPlace) {
+    b.shownPlace = control.place;
+    layout();
+  }
+
+  if (auto* box = dynamic_cast<TextBox*>(&control)) {
+    setColours(widget, box->fore, box->back);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      edit->setReadOnly(box->readOnly);
+      edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
+      if (b.shownText != box->text || toCp1252(edit->text()) != box->text) {
+        edit->setText(fromCp1252(box->text));
+        b.shownText = box->text;
+      }
+      if (b.shownSelStart != box->selStart || b.shownSelLength != box->selLength) {
+        edit->setSelection(box->selStart, box->selLength);
+        b.shownSelStart = box->selStart;
+        b.shownSelLength = box->selLength;
+      }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+      if (b.shownText != box->text) {
+        text->setPlainText(multiLineText(box->text));
+        b.shownText = box->text;
+      }
+    }
+  } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+    auto* widget_ = static_cast<QComboBox*>(widget);
+    if (b.shownItems != combo->items) {
+      widget_->clear();
+      for (const std::string& item : combo->items) widget_->addItem(fromCp1252(item));
+      b.shownItems = combo->items;
+    }
+    if (widget_->currentIndex() != combo->index) widget_->setCurrentIndex(combo->index);
+    setColours(widget, combo->fore, combo->back);
+  } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
+    auto* widget_ = static_cast<QListWidget*>(widget);
+    if (b.shownItems != list->items) {
+      widget_->clear();
+      for (const std::string& item : list->items) widget_->addItem(fromCp1252(item));
+      b.shownItems = list->items;
+    }
+    if (widget_->currentRow() != list->selected) widget_->setCurrentRow(list->selected);
+  } else if (auto* label = dynamic_cast<Label*>(&control)) {
+    auto* widget_ = static_cast<QLabel*>(widget);
+    if (widget_->text() != fromCp1252(label->caption)) widget_->setText(fromCp1252(label->caption));
+  } else if (auto* frame = dynamic_cast<Frame*>(&control)) {
+    static_cast<QGroupBox*>(widget)->setTitle(fromCp1252(frame->caption));
+  }
+}
+
+void FormView::layout() {
+  const double sx = static_cast<double>(canvas_->width()) / designWidth_;
+  const double sy = static_cast<double>(canvas_->height()) / designHeight_;
+  for (Binding& b : bindings_) {
+    const Placement& p = b.control->place;
+    if (p.left < 0) continue;
+    b.widget->setGeometry(static_cast<int>(p.left * sx), static_cast<int>(p.top * sy),
+                          static_cast<int>(p.width * sx), static_cast<int>(p.height * sy));
+    if (auto* list = qobject_cast<QListWidget*>(b.widget); list && static_cast<ListBox*>(b.control)->columns > 0) {
+      const int columns = static_cast<ListBox*>(b.control)->columns;
+      list->setGridSize(QSize(std::max(24, list->viewport()->width() / columns), list->fontMetrics().height() + 2));
+    }
+  }
+}
+
+QWidget* FormView::widgetOf(const Control* control) const {
+  for (const Binding& b : bindings_)
+    if (b.control == control) return b.widget;
+  return nullptr;
+}
+
+Control* FormView::controlOf(const QWidget* widget) const {
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (auto it = controlsByWidget_.find(w); it != controlsByWidget_.end()) return it->second;
+  return nullptr;
+}
+
+}  // namespace vc::gui

@@ -1,0 +1,25 @@
+#pragma once
+// The operator as real dialogs: message boxes, questions and the input box.
+
+#include <QWidget>
+#include <functional>
+
+#include "screen/operator.h"
+
+namespace vc::gui {
+
+class QtOperator : public Operator {
+ public:
+  // `parent` gives the window the dialogs belong to (may return nullptr).
+  explicit QtOperator(std::function<QWidget*()> parent);
+
+  void message(const std::string& text, const Title& title, Icon icon, bool systemModal) override;
+  bool ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+  void beep() override;
+
+ private:
+  std::function<QWidget*()> parent_;
+};
+
+}  // namespace vc::gui
