@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, ContactTypedThroughTheWidgetsIsLoggedWithInsert) {
   view->sync();
   ASSERT_EQ(QApplication::focusWidget(), field("txtCallsign"));
 
-  typeAndTab("TEST1");
+  typeAndTab("K1ABC");
   typeAndTab("59");
   typeAndTab("59");
   typeAndTab("012");
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, ContactTypedThroughTheWidgetsIsLoggedWithInsert) {
   QTest::keyClick(window(), Qt::Key_Insert);
 
   EXPECT_EQ(folder.read("vcqsolog.txt"),
-            "\"TEST1   \",\"59  \",\"59  \",\"012\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"\"\r\n");
+            "\"K1ABC   \",\"59  \",\"59  \",\"012\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"\"\r\n");
   EXPECT_EQ(field("txtCallsign")->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), field("txtCallsign"));
 }

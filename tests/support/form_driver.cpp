@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/login_record.h"
+
 namespace vc::test {
 
 FormDriver::FormDriver() = default;
@@ -10,6 +12,28 @@ FormDriver::~FormDriver() = default;
 void FormDriver::start() {
   session_ = std::make_unique<Session>(DataFolder(folder.path()), op, clock);
   session_->start();
+}
+
+void FormDriver::startNormally() {
+  if (!folder.exists("LogOnFile.txt")) {
+    LoginRecord station;
+    station.callsign = "VC1XYZ";
+    station.chapterNumber = "012";
+    station.address = "1 Main St";
+    station.state = "VC";
+    station.report = "599";
+    station.name = "ANN";
+    station.chapterName = "Kestrelfield Chapter";
+    station.city = "Corvale";
+    station.zip = "12345";
+    station.contestYear = "2026";
+    station.utcOffset = 5;
+    station.email = "ann@example.org";
+    folder.write("LogOnFile.txt", station.toLine());
+  }
+  if (!folder.exists("VCChapters.txt")) folder.addShippedChapterTable();
+  if (!folder.exists("NoGreeting.txt")) folder.write("NoGreeting.txt", "\"NO\"\r\n");
+  start();
 }
 
 void FormDriver::type(const std::string& text) {

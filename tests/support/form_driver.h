@@ -19,6 +19,10 @@ class FormDriver {
 
   // Loads the main window on the folder as it stands (runs start-up).
   void start();
+  // A normal start of a registered station: writes the login file below (VC1XYZ, chapter 012,
+  // report 599, name ANN, year 2026, offset 5), the shipped chapter table and a start-message
+  // flag of "NO" unless the test wrote them already, then starts.
+  void startNormally();
 
   Session& session() { return *session_; }
   MainForm& form() { return session_->form(); }

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "records/qso_log.h"
+#include "records/text_file.h"
+#include "support/temp_folder.h"
+
+namespace vc::test {
+namespace {
+
+QsoRecord contact(std::string call, std::string name, std::string comment, std::string band = "20", std::string mode = "PHN") {
+  return QsoRecord::fromValues({call, "59", "59", "123", name, band, mode, "09/18/2021", "14:35", comment});
+}
+
+std::vector<QsoRecord> readAll(const DataFolder& folder, Failure* failure = nullptr) {
+  std::vector<QsoRecord> records;
+  Failure result = ReadQsoLog(folder, [&](const QsoRecord& r, int) {
+    records.push_back(r);
+    return true;
+  });
+  if (failure) *failure = result;
+  return records;
+}
+
+struct LineCase {
+  const char* what;
+  QsoRecord record;
+  std::string line;
+};
+
+TEST(LogFileTest, RecordsAreWrittenInTheQuotedFixedWidthFormatAndReadBackWhole) {
+  const std::vector<LineCase> cases = {
+      {"the example contact", contact("TEST1", "SAM", ""),
+       "\"TEST1   \",\"59  \",\"59  \",\"123\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"\"\r\n"},
+      {"long callsign and name are cut", contact("VC1ABCDEFG", "BARTHOLOMEW", "", "6", "CW"),
+       "\"VC1ABCDE\",\"59  \",\"59  \",\"123\",\"BARTHOL\",\"6  \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"\r\n"},
+      {"a comment with commas", contact("K\xD8" "ABC", "SAM", "QRP, 5W, portable"),
+       "\"K\xD8" "ABC   \",\"59  \",\"59  \",\"123\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"QRP, 5W, portable\"\r\n"},
+  };
+  for (const LineCase& c : cases) {
+    TempFolder temp;
+    DataFolder folder(temp.path());
+    ASSERT_FALSE(AppendQso(folder, c.record)) << c.what;
+    EXPECT_EQ(temp.read("vcqsolog.txt"), c.line) << c.what;
+    std::vector<QsoRecord> back = readAll(folder);
+    ASSERT_EQ(back.size(), 1u) << c.what;
+    EXPECT_EQ(back[0].toLogLine(), c.line) << c.what;
+  }
+}
+
+TEST(LogFileTest, ReadingFollowsTheLineRulesWhateverThePadding) {
+  TempFolder temp;
+  // Unpadded values, an unquoted number, spaces around values and a last line without its end.
+  temp.write("vcqsolog.txt",
+             "\"W1AW\",\"599\",\"599\",12 ,\"BOB\",\"40\",\"CW\",\"01/02/2022\",\"3:04\",\"\"\r\n"
+             "  \"K1A\" ,\"59\",\"57\",\"005\",\"\",\"160\",\"DIG\",\"x\",\"y\",\"last\"");
+  DataFolder folder(temp.path());
+  Failure failure;
+  std::vector<QsoRecord> records = readAll(folder, &failure);
+  EXPECT_FALSE(failure);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].Chapter, "12 ");
+  EXPECT_EQ(records[0].Band, "40 ");
+  EXPECT_EQ(records[0].Mode, "CW ");
+  EXPECT_EQ(records[0].QsoTime, "3:04  ");
+  EXPECT_EQ(records[1].Callsign, "K1A     ");
+  EXPECT_EQ(records[1].Name, "       ");
+  EXPECT_EQ(records[1].Comment, "last");
+  EXPECT_EQ(CountLogLines(folder).value, 2);
+}
+
+TEST(LogFileTest, AMalformedLineIsNamedAndShiftsNoOtherRecord) {
+  TempFolder temp;
+  DataFolder folder(temp.path());
+  AppendQso(folder, contact("FIRST", "ANN", ""));
+  appendToFile(folder, "vcqsolog.txt", "\"BROKEN\",\"59\",\"oops\r\n");
+  AppendQso(folder, contact("THIRD", "CAT", "note"));
+  Failure failure;
+  std::vector<QsoRecord> records = readAll(folder, &failure);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].Callsign, "THIRD   ");
+  EXPECT_EQ(records[1].Comment, "note");
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->description.find("Line 2"), std::string::npos);
+  EXPECT_EQ(CountLogLines(folder).value, 3);
+}
+
+TEST(LogFileTest, AnEmptyOrMissingLogHoldsNothing) {
+  TempFolder temp;
+  DataFolder folder(temp.path());
+  EXPECT_EQ(CountLogLines(folder).error->number, 53);
+  touchFile(folder, "vcqsolog.txt");
+  EXPECT_EQ(CountLogLines(folder).value, 0);
+  EXPECT_TRUE(readAll(folder).empty());
+}
+
+TEST(LogFileTest, DataFilesAreFoundWithoutRegardToCase) {
+  TempFolder temp;
+  temp.write("VCQSOLOG.TXT", "");
+  DataFolder folder(temp.path());
+  AppendQso(folder, contact("TEST1", "SAM", ""));
+  EXPECT_EQ(temp.read("vcqsolog.txt"), "<missing>");
+  EXPECT_EQ(CountLogLines(folder).value, 1);
+}
+
+}  // namespace
+}  // namespace vc::test
