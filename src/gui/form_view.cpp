@@ -15,7 +15,7 @@
 namespace vc::gui {
 namespace {
 
-void setColours(QWidget* widget, const Colour& fore, const Colour& back) {
+void paint(QWidget* widget, const Colour& fore, const Colour& back) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Text, toQColor(fore));
   palette.setColor(QPalette::ButtonText, toQColor(fore));
@@ -30,6 +30,14 @@ QString multiLineText(const std::string& text) {
 }
 
 }  // namespace
+
+void FormView::setColours(Binding& b, const Colour& fore, const Colour& back) {
+  if (b.coloured && b.shownFore == fore && b.shownBack == back) return;
+  paint(b.widget, fore, back);
+  b.coloured = true;
+  b.shownFore = fore;
+  b.shownBack = back;
+}
 
 QColor toQColor(const Colour& colour) {
   if (colour.windowText) return QPalette().color(QPalette::WindowText);
@@ -126,7 +134,9 @@ QWidget* FormView::createWidget(Control& control) {
 }
 
 void FormView::sync() {
+  placementsChanged_ = false;
   for (Binding& binding : bindings_) syncOne(binding);
+  if (placementsChanged_) layout();
 }
 
 void FormView::syncOne(Binding& b) {
@@ -136,11 +146,11 @@ void FormView::syncOne(Binding& b) {
   if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
   if (control.place != b.shownPlace) {
     b.shownPlace = control.place;
-    layout();
+    placementsChanged_ = true;
   }
 
   if (auto* box = dynamic_cast<TextBox*>(&control)) {
-    setColours(widget, box->fore, box->back);
+    setColours(b, box->fore, box->back);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setReadOnly(box->readOnly);
       edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
@@ -167,7 +177,7 @@ void FormView::syncOne(Binding& b) {
       b.shownItems = combo->items;
     }
     if (widget_->currentIndex() != combo->index) widget_->setCurrentIndex(combo->index);
-    setColours(widget, combo->fore, combo->back);
+    setColours(b, combo->fore, combo->back);
   } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
     auto* widget_ = static_cast<QListWidget*>(widget);
     if (b.shownItems != list->items) {

@@ -41,10 +41,13 @@ class FormView {
     std::vector<std::string> shownItems;
     int shownSelStart = -1, shownSelLength = -1;
     Placement shownPlace{-2, -2, -2, -2};
+    bool coloured = false;
+    Colour shownFore, shownBack;
   };
 
   QWidget* createWidget(Control& control);
   void syncOne(Binding& binding);
+  void setColours(Binding& binding, const Colour& fore, const Colour& back);
 
   QWidget* canvas_;
   Session& session_;
@@ -52,6 +55,7 @@ class FormView {
   std::vector<Binding> bindings_;
   std::map<const QWidget*, Control*> controlsByWidget_;
   int designWidth_ = 1, designHeight_ = 1;
+  bool placementsChanged_ = false;
 };
 
 // The Qt colour of a model colour.
