@@ -1,16 +1,148 @@
 #include "app/startup.h"
 
-#include "entry/log_view.h"
+#include <algorithm>
+#include <limits>
+
+#include "app/login_window.h"
+#include "app/start_message.h"
+#include "records/bonus_calls.h"
+#include "records/chapter_table.h"
+#include "records/login_record.h"
+#include "records/number_pattern.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
+#include "screen/error_message.h"
 #include "screen/focus.h"
+#include "screen/tally_view.h"
 
 namespace vc {
+namespace {
+
+constexpr std::string_view kStartUpLine = "This error occurred starting VCWinLog";
+inline const std::string kHistoryFile = "vchistory.txt";
+constexpr int kRecentLines = 9;
+
+void setDefaults(MainForm& form) {
+  ZeroCounters(form.counters);
+  form.HistoryFile = "On";
+  form.Counting = "Yes";
+  form.Prompt = "OFF";
+  form.BonusTim = "ON";
+  form.NewChapTim = "ON";
+  form.frmCounters.visible = false;
+  form.txtPrevCon.visible = false;
+  form.txtNewChap.visible = false;
+}
+
+void showStation(MainForm& form, const LoginRecord& station) {
+  form.Label12.caption = " " + station.callsign + " - - " + station.contestYear;
+  form.txtTotOtrCts.text = std::to_string(form.uHr);
+  form.Timer1.intervalMs = 1000;
+  form.Timer1.enabled = true;
+  form.cboBand.index = 3;  // "20"
+  form.cboMode.index = 0;  // "PHN"
+}
+
+// Opening for appending creates a missing file and leaves an existing one as it is. Failures
+// here pass silently: each file is created again, or its absence reported, where it is used.
+void createMissingFiles(const DataFolder& folder) {
+  for (const std::string* name : {&kBonusCallFile, &kHistoryFile, &workedChapterFile(ChapterMode::Phone),
+                                  &workedChapterFile(ChapterMode::CW), &workedChapterFile(ChapterMode::Digital)})
+    touchFile(folder, *name);
+}
+
+// The program can't check chapters without the table; without it the program ends.
+bool chapterTablePresent(Context& ctx) {
+  Result<std::string> table = readWholeFile(ctx.folder, kChapterTableFile);
+  if (table.ok()) return true;
+  if (table.error->number == error_number::fileNotFound) {
+    ctx.op.message(
+        "The VCChapters File is not found.You must copy\r\nthe VCChapters.txt file to  the same folder that "
+        "has\r\nVCWinLog.");
+  } else {
+    ctx.op.beep();
+    ctx.op.message(table.error->description, std::nullopt, Icon::Critical);
+  }
+  ctx.window.endProgram();
+  return false;
+}
+
+void loadWorkedChapterLists(Context& ctx) {
+  for (ChapterMode mode : kChapterModes) {
+    Result<std::vector<std::string>> chapters = readWorkedChapterFile(ctx.folder, mode);
+    if (!chapters.ok()) {
+      reportError(ctx.op, *chapters.error, kStartUpLine);
+      continue;
+    }
+    ListBox& list = ctx.form.workedList(mode);
+    for (const std::string& chapter : chapters.value) list.add(formatThreeDigits(chapter));
+    chapterTotal(ctx.form.counters, mode) =
+        static_cast<std::int16_t>(std::min(list.count(), int{std::numeric_limits<std::int16_t>::max()}));
+  }
+}
+
+std::string startUpLogLine(const QsoRecord& r) {
+  return "  " + r.QsoDate + "  " + r.QsoTime + r.Callsign + "  " + r.RptSent + " " + r.RptRcv + " " + r.Chapter +
+         " " + r.Name + "  " + r.Band + " " + r.Mode + " " + r.Comment + "\r\n";
+}
+
+// The last nine records of the log (all of them when there are fewer).
+void showRecentLog(Context& ctx) {
+  MainForm& form = ctx.form;
+  form.txtRecentLog.visible = true;
+  Result<std::string> bytes = readWholeFile(ctx.folder, kLogFile);
+  if (!bytes.ok()) {
+    reportError(ctx.op, *bytes.error, kStartUpLine);
+    return;
+  }
+  int lines = 0;
+  forEachLine(bytes.value, [&](std::string_view, int) {
+    ++lines;
+    return true;
+  });
+  const int firstShown = lines - (kRecentLines - 1);
+  Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int lineNumber) {
+    form.scratch = record;
+    if (lineNumber >= firstShown) form.txtRecentLog.text += startUpLogLine(record);
+    return true;
+  });
+  if (badLine) reportError(ctx.op, *badLine, kStartUpLine);
+}
+
+}  // namespace
 
 void runStartUp(Context& ctx) {
-  touchFile(ctx.folder, kLogFile);
-  DisplayLog(ctx);
-  returnFocus(ctx.form, ctx.form.txtCallsign);
+  MainForm& form = ctx.form;
+  setDefaults(form);
+
+  // No readable login record: the first run, on which the station's details are collected.
+  Result<LoginRecord> login = readLoginRecord(ctx.folder);
+  const bool firstRun = !login.ok();
+  const LoginRecord station = firstRun ? LoginRecord{} : login.value;
+  if (firstRun) {
+    greetNewStation(ctx.op);
+    form.visible = false;
+    showLoginWindow(ctx.login);
+  } else {
+    takeStationValues(form, station);
+  }
+  showStation(form, station);
+  createMissingFiles(ctx.folder);
+  if (!chapterTablePresent(ctx)) return;
+  ensureStartMessageFlag(ctx);
+  // A log that can't be created can't be read either: the one failure is reported once, and
+  // the tallies and the recent log stay empty.
+  Failure noLog = touchFile(ctx.folder, kLogFile);
+  if (noLog) reportError(ctx.op, *noLog, kStartUpLine);
+  loadWorkedChapterLists(ctx);
+  if (noLog) {
+    ShowCounters(form);
+  } else {
+    SetCounters(ctx);
+    showRecentLog(ctx);
+  }
+  if (!firstRun) offerStartMessage(ctx);
+  returnFocus(form, form.txtCallsign);
 }
 
 }  // namespace vc

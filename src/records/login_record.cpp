@@ -1,14 +1,39 @@
 #include "records/login_record.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cctype>
+#include <limits>
 #include <vector>
 
 #include "records/line_format.h"
 #include "records/text_file.h"
 
 namespace vc {
+
+std::optional<std::int16_t> utcOffsetFromText(std::string_view text) {
+  const std::string number = trimmed(text);
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) negative = number[pos++] == '-';
+  long hours = 0;
+  bool digits = false, fraction = false;
+  auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (; pos < number.size() && isDigit(number[pos]); ++pos) {
+    digits = true;
+    hours = hours * 10 + (number[pos] - '0');
+    if (hours > 100000) return std::nullopt;
+  }
+  if (pos < number.size() && number[pos] == '.') {
+    for (++pos; pos < number.size() && isDigit(number[pos]); ++pos) {
+      digits = true;
+      fraction = fraction || number[pos] != '0';
+    }
+  }
+  if (!digits || pos != number.size()) return std::nullopt;
+  if (negative) hours = -hours - (fraction ? 1 : 0);
+  if (hours < std::numeric_limits<std::int16_t>::min() || hours > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(hours);
+}
 
 std::string LoginRecord::toLine() const {
   std::string line;
@@ -42,8 +67,7 @@ Result<LoginRecord> readLoginRecord(const DataFolder& folder) {
   std::string* texts[] = {&r.callsign, &r.chapterNumber, &r.address, &r.state, &r.report,     &r.name,
                           &r.chapterName, &r.city,       &r.zip,     &r.contestYear};
   for (int i = 0; i < 10; ++i) *texts[i] = values[i];
-  double offset = std::strtod(values[10].c_str(), nullptr);
-  r.utcOffset = static_cast<std::int16_t>(std::floor(offset));
+  r.utcOffset = utcOffsetFromText(values[10]).value_or(0);
   r.email = values[11];
   return result;
 }

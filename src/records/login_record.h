@@ -3,7 +3,9 @@
 // unquoted, the rest in double quotes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/data_folder.h"
 #include "records/file_error.h"
@@ -29,7 +31,13 @@ struct LoginRecord {
   std::string toLine() const;
 };
 
-// Reads the twelve values; missing values stay empty or zero.
+// The UTC offset as typed, in whole hours: the largest whole number not greater than the number
+// written ("5.5" gives 5, "-3.5" gives -4). None for text that is not a plain decimal number
+// (spaces around it allowed) or a number of hours outside the 16-bit range.
+std::optional<std::int16_t> utcOffsetFromText(std::string_view text);
+
+// Reads the twelve values; missing values stay empty or zero, and so does an offset that is not
+// a number.
 Result<LoginRecord> readLoginRecord(const DataFolder& folder);
 
 // Replaces the file with the record's one line.

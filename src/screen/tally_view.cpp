@@ -2,12 +2,42 @@
 
 #include <string>
 
+#include "records/qso_log.h"
+#include "screen/error_message.h"
+
 namespace vc {
 
 void ShowCounters(MainForm& form) {
   for (int row = 0; row < kBandRows; ++row)
     for (int column = 0; column < kModeColumns; ++column)
       form.gridBox(row, column).text = signedNumberText(gridCell(form.counters, row, column));
+}
+
+void SetCounters(Context& ctx) {
+  MainForm& form = ctx.form;
+  Counters& counters = form.counters;
+  for (ChapterMode mode : kChapterModes)
+    chapterTotal(counters, mode) = static_cast<std::int16_t>(form.workedList(mode).count());
+
+  // A log longer than the counters can hold would repeat the same overflow for every further
+  // contact; the operator is told once.
+  bool overflowReported = false;
+  auto report = [&](const FileError& failure) {
+    if (failure.number == error_number::overflow) {
+      if (overflowReported) return;
+      overflowReported = true;
+    }
+    reportError(ctx.op, failure, own_line::counters);
+  };
+  Failure unread = ReadQsoLog(ctx.folder, [&](const QsoRecord& record, int) {
+    form.scratch = record;
+    if (record.Comment != kDupeMarker)
+      for (const FileError& failure : CountContact(counters, record.Band, record.Mode)) report(failure);
+    return true;
+  });
+  if (unread) report(*unread);
+  if (Failure failure = recomputeTotal(counters)) report(*failure);
+  ShowCounters(form);
 }
 
 void ShowTotals(MainForm& form, ScoreFormula formula) {

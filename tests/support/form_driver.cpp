@@ -14,7 +14,7 @@ void FormDriver::start() {
   session_->start();
 }
 
-void FormDriver::startNormally() {
+void FormDriver::prepareNormalStart() {
   if (!folder.exists("LogOnFile.txt")) {
     LoginRecord station;
     station.callsign = "VC1XYZ";
@@ -33,6 +33,10 @@ void FormDriver::startNormally() {
   }
   if (!folder.exists("VCChapters.txt")) folder.addShippedChapterTable();
   if (!folder.exists("NoGreeting.txt")) folder.write("NoGreeting.txt", "\"NO\"\r\n");
+}
+
+void FormDriver::startNormally() {
+  prepareNormalStart();
   start();
 }
 

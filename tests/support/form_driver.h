@@ -19,9 +19,11 @@ class FormDriver {
 
   // Loads the main window on the folder as it stands (runs start-up).
   void start();
-  // A normal start of a registered station: writes the login file below (VC1XYZ, chapter 012,
-  // report 599, name ANN, year 2026, offset 5), the shipped chapter table and a start-message
-  // flag of "NO" unless the test wrote them already, then starts.
+  // Makes the folder that of a registered station: writes the login file below (VC1XYZ,
+  // chapter 012, report 599, name ANN, year 2026, offset 5), the shipped chapter table and a
+  // start-message flag of "NO" unless the test wrote them already; other files stay as they are.
+  void prepareNormalStart();
+  // A normal start of a registered station: prepareNormalStart(), then start().
   void startNormally();
 
   Session& session() { return *session_; }

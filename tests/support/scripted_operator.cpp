@@ -2,8 +2,8 @@
 
 namespace vc::test {
 
-void ScriptedOperator::message(const std::string& text, const Title& title, Icon icon, bool) {
-  shown.push_back({text, title, icon, false, false});
+void ScriptedOperator::message(const std::string& text, const Title& title, Icon icon, bool systemModal) {
+  shown.push_back({text, title, icon, false, false, systemModal});
 }
 
 bool ScriptedOperator::ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) {

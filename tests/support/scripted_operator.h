@@ -18,6 +18,7 @@ struct ShownMessage {
   Icon icon = Icon::None;
   bool question = false;
   bool defaultNo = false;
+  bool systemModal = false;
 };
 
 class ScriptedOperator : public Operator {

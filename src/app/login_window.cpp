@@ -1,0 +1,146 @@
+#include "app/login_window.h"
+
+#include <array>
+#include <utility>
+
+#include "records/number_pattern.h"
+#include "records/text_file.h"
+#include "screen/error_message.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kLoginFileLine = "This error occurred writing the LogIn File";
+
+// Windows-1252 upper case: ASCII letters, the accented letters and the few letters whose
+// capitals stand elsewhere in the code page.
+char upperCase(char typed) {
+  const auto c = static_cast<unsigned char>(typed);
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
+  switch (c) {
+    case 0x9A: return static_cast<char>(0x8A);  // š
+    case 0x9C: return static_cast<char>(0x8C);  // œ
+    case 0x9E: return static_cast<char>(0x8E);  // ž
+    case 0xFF: return static_cast<char>(0x9F);  // ÿ
+    default: return typed;
+  }
+}
+
+// Each box of the login window with the label that names it to the operator.
+std::array<std::pair<TextBox*, const Label*>, 12> labelledBoxes(LoginForm& l) {
+  return {{{&l.txtCallsignLogin, &l.lblCallsignLogin}, {&l.txtChapNoLogin, &l.lblChapNoLogin},
+           {&l.txtAddrLogin, &l.lblAddrLogin},         {&l.txtStateLogin, &l.lblStateLogin},
+           {&l.txtReportLogIn, &l.lblReportLogIn},     {&l.txtNameLogin, &l.lblNameLogin},
+           {&l.txtChapNamLogIn, &l.lblChapNamLogIn},   {&l.txtCityLogin, &l.lblCityLogin},
+           {&l.txtZipLogin, &l.lblZipLogin},           {&l.txtConYrLogin, &l.lblConYrLogin},
+           {&l.txtUTC, &l.lblUTC},                     {&l.txtEmail, &l.lblEmail}}};
+}
+
+// The first box whose text the one-line file can't hold.
+const Label* unstorableEntry(LoginForm& login) {
+  for (auto [box, label] : labelledBoxes(login))
+    if (box->text.find_first_of("\"\r\n") != std::string::npos) return label;
+  return nullptr;
+}
+
+void submitData(Context& ctx) {
+  LoginForm& l = ctx.login;
+  if (const Label* label = unstorableEntry(l)) {
+    ctx.op.message("Double quotes and line breaks can't be stored in the LogIn File.  Please remove them from "
+                   "the box \"" + label->caption + "\".",
+                   std::nullopt, Icon::Exclamation);
+    return;
+  }
+  std::optional<std::int16_t> offset = utcOffsetFromText(l.txtUTC.text);
+  if (!offset) {
+    ctx.op.message("Please enter your UTC offset as a number of hours: the hours you add to your local time to "
+                   "get UTC (5 for a station five hours behind UTC, -2 for a station two hours ahead).",
+                   std::nullopt, Icon::Exclamation);
+    return;
+  }
+  const LoginRecord record{l.txtCallsignLogin.text, l.txtChapNoLogin.text, l.txtAddrLogin.text,
+                           l.txtStateLogin.text,    l.txtReportLogIn.text, l.txtNameLogin.text,
+                           l.txtChapNamLogIn.text,  l.txtCityLogin.text,   l.txtZipLogin.text,
+                           l.txtConYrLogin.text,    *offset,               l.txtEmail.text};
+  if (Failure failure = writeLoginRecord(ctx.folder, record)) {
+    reportError(ctx.op, *failure, kLoginFileLine);
+    return;
+  }
+  l.visible = false;
+  ctx.window.reloadMainWindow();
+}
+
+void showLogin(Context& ctx) {
+  Result<LoginRecord> station = readLoginRecord(ctx.folder);
+  if (station.ok()) {
+    const LoginRecord& s = station.value;
+    takeStationValues(ctx.form, s);
+    LoginForm& l = ctx.login;
+    const std::array<std::string, 12> values = {s.callsign, s.chapterNumber, s.address,     s.state,
+                                                s.report,   s.name,          s.chapterName, s.city,
+                                                s.zip,      s.contestYear,   std::to_string(ctx.form.uHr), s.email};
+    auto boxes = labelledBoxes(l);
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i].first->text = values[i];
+  }
+  showLoginWindow(ctx.login);
+}
+
+// Any failure of the delete command other than a missing file ends the program.
+void endAfterFailure(Context& ctx, const FileError& failure) {
+  ctx.op.beep();
+  ctx.op.message(failure.description, std::nullopt, Icon::Critical);
+  ctx.window.endProgram();
+}
+
+void deleteLoginFile(Context& ctx) {
+  if (ctx.op.ask("Are you sure you want to delete the Log In File?") &&
+      ctx.op.ask("Are you REALLY SURE you want to Delete the Log In File?  You will need to re-register!") &&
+      LogOnFileKill(ctx))
+    return;
+  // Kept, or not found: the details can be entered again.
+  if (Failure failure = touchFile(ctx.folder, kLoginFile)) {
+    endAfterFailure(ctx, *failure);
+    return;
+  }
+  showLoginWindow(ctx.login);
+}
+
+}  // namespace
+
+void showLoginWindow(LoginForm& login) {
+  login.visible = true;
+  if (!login.focus) login.focus = &login.txtCallsignLogin;
+}
+
+void takeStationValues(MainForm& form, const LoginRecord& station) {
+  form.ownChapter = station.chapterNumber;
+  form.uHr = station.utcOffset;
+  form.emailadr = station.email;
+}
+
+bool LogOnFileKill(Context& ctx) {
+  if (Failure failure = removeFile(ctx.folder, kLoginFile)) {
+    if (failure->number == error_number::fileNotFound) {
+      ctx.op.message("The File is not found.");
+      return false;
+    }
+    endAfterFailure(ctx, *failure);
+    return true;
+  }
+  ctx.op.message("Click OK. You will then have to re-start the program");
+  ctx.window.endProgram();
+  return true;
+}
+
+void registerLoginHandlers(HandlerTable& table) {
+  table.keyPress["txtCallsignLogin"] = [](Context&, char typed) -> std::optional<char> { return upperCase(typed); };
+  table.lostFocus["txtChapNoLogin"] = [](Context& ctx) {
+    ctx.login.txtChapNoLogin.text = formatThreeDigits(ctx.login.txtChapNoLogin.text);
+  };
+  table.commands["cmdLoginData"] = submitData;
+  table.commands["mnuShowLogin"] = showLogin;
+  table.commands["mnuDelLogIn"] = deleteLoginFile;
+}
+
+}  // namespace vc
