@@ -19,7 +19,7 @@ namespace vc {
 namespace {
 
 constexpr std::string_view kStartUpLine = "This error occurred starting VCWinLog";
-inline const std::string kHistoryFile = "vchistory.txt";
+const std::string kHistoryFile = "vchistory.txt";
 constexpr int kRecentLines = 9;
 
 void setDefaults(MainForm& form) {
