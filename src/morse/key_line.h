@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+namespace vc {
+
+// The line that keys the transmitter: down is transmitting, up is silent.
+//
+// The keyer calls it from its own thread, one call at a time, as soon after `due` (the moment
+// the change belongs to) as the system wakes it; a line that acts at once ignores `due`. An
+// implementation must accept the calls whether or not its device is open.
+class KeyLine {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  virtual ~KeyLine() = default;
+  virtual void keyDown(Clock::time_point due) = 0;
+  virtual void keyUp(Clock::time_point due) = 0;
+};
+
+}  // namespace vc

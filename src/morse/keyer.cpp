@@ -1,0 +1,131 @@
+#include "morse/keyer.h"
+
+#include <algorithm>
+
+#include "morse/timing_thread.h"
+
+namespace vc {
+
+Keyer::Keyer(KeyLine& line) : line_(line), thread_([this] { run(); }) {}
+
+Keyer::~Keyer() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  handedOver_.notify_all();
+  closingNow_.notify_all();
+  wentIdle_.notify_all();
+  thread_.join();
+}
+
+bool Keyer::handOver(std::string_view elements, std::chrono::nanoseconds unit) {
+  bool replaced = false;
+  {
+    std::lock_guard lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    commitDue(now);
+    replaced = pending_.has_value();
+    // Late or idle: start now rather than catch up on the time already lost.
+    pending_ = Character{std::string(elements), unit, std::max(now, endOfStarted_)};
+  }
+  handedOver_.notify_all();
+  return replaced;
+}
+
+bool Keyer::withdraw() {
+  std::lock_guard lock(mutex_);
+  commitDue(Clock::now());
+  const bool withdrawn = pending_.has_value();
+  pending_.reset();
+  return withdrawn;
+}
+
+bool Keyer::retimePending(std::chrono::nanoseconds unit) {
+  std::lock_guard lock(mutex_);
+  commitDue(Clock::now());
+  if (!pending_) return false;
+  pending_->unit = unit;
+  return true;
+}
+
+std::optional<Keyer::Clock::time_point> Keyer::pendingStart() {
+  std::lock_guard lock(mutex_);
+  commitDue(Clock::now());
+  if (!pending_) return std::nullopt;
+  return pending_->start;
+}
+
+Keyer::Clock::time_point Keyer::busyUntil() {
+  std::lock_guard lock(mutex_);
+  commitDue(Clock::now());
+  return endOfStarted_;
+}
+
+void Keyer::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  wentIdle_.wait(lock, [this] {
+    commitDue(Clock::now());
+    return closing_ || (started_.empty() && !playing_);
+  });
+}
+
+// A pending character whose start has come is started, whoever looks first: the thread that
+// plays it or a caller that would otherwise withdraw or replace it.
+void Keyer::commitDue(Clock::time_point now) {
+  if (!pending_ || pending_->start > now) return;
+  endOfStarted_ = pending_->end();
+  started_.push_back(std::move(*pending_));
+  pending_.reset();
+}
+
+void Keyer::run() {
+  prepareTimingThread();
+  std::unique_lock lock(mutex_);
+  while (!closing_) {
+    commitDue(Clock::now());
+    if (!started_.empty()) {
+      const Character character = std::move(started_.front());
+      started_.pop_front();
+      playing_ = true;
+      play(character, lock);
+      playing_ = false;
+      if (started_.empty()) wentIdle_.notify_all();
+    } else if (pending_) {
+      handedOver_.wait_until(lock, pending_->start);
+    } else {
+      handedOver_.wait(lock);
+    }
+  }
+}
+
+// Sets the line at every change between key down and key up and holds it to the end of the
+// character; repeated units of the same kind need no call.
+void Keyer::play(const Character& character, std::unique_lock<std::mutex>& lock) {
+  bool down = false;  // every character ends in key up, so each one starts from there
+  for (std::size_t i = 0; i < character.elements.size(); ++i) {
+    const bool wantDown = character.elements[i] == '1';
+    if (wantDown == down) continue;
+    const Clock::time_point due = character.edge(i);
+    if (!sleepUntil(due, lock)) break;
+    lock.unlock();
+    wantDown ? line_.keyDown(due) : line_.keyUp(due);
+    lock.lock();
+    down = wantDown;
+  }
+  if (down) {  // only when closing cut the character short
+    lock.unlock();
+    line_.keyUp(Clock::now());
+    lock.lock();
+    return;
+  }
+  sleepUntil(character.end(), lock);
+}
+
+// Returns false when the keyer is closing.
+bool Keyer::sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock) {
+  while (!closing_ && Clock::now() < deadline) closingNow_.wait_until(lock, deadline);
+  return !closing_;
+}
+
+}  // namespace vc

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "morse/key_line.h"
+#include "morse/timing_thread.h"
+
+namespace vc {
+
+// Plays element strings on a key line from a thread of its own, every edge at an absolute
+// deadline on the steady clock, so neither the window's work nor the thread's wake-up delays
+// add up from one element or character to the next.
+//
+// Characters are handed over one at a time. A character handed over while another one plays
+// is pending: it starts exactly when the playing one ends. Until that moment it can still be
+// withdrawn or replaced, and whether it has started is decided by the clock alone, so a
+// withdrawal made before the deadline always wins and one made after it never does. A
+// character handed over while nothing plays starts at once.
+class Keyer {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit Keyer(KeyLine& line);
+  ~Keyer();
+  Keyer(const Keyer&) = delete;
+  Keyer& operator=(const Keyer&) = delete;
+
+  // Queues a character behind the ones that have started. Replaces a pending character that
+  // has not started; returns true when it did.
+  bool handOver(std::string_view elements, std::chrono::nanoseconds unit);
+  // Drops the pending character if it has not started; returns true when it did.
+  bool withdraw();
+  // Gives the pending character a new unit length if it has not started; returns true when it did.
+  bool retimePending(std::chrono::nanoseconds unit);
+
+  // When the pending character starts; empty when none is pending.
+  std::optional<Clock::time_point> pendingStart();
+  // When the last started character ends; keying is over once the clock has passed it.
+  Clock::time_point busyUntil();
+  // Blocks until the thread has played every started character. After busyUntil() has
+  // passed, that is only the thread's own wake-up delay.
+  void waitUntilIdle();
+
+ private:
+  struct Character {
+    std::string elements;
+    std::chrono::nanoseconds unit;
+    Clock::time_point start;
+    Clock::time_point edge(std::size_t index) const {
+      return start + unit * static_cast<std::chrono::nanoseconds::rep>(index);
+    }
+    Clock::time_point end() const { return edge(elements.size()); }
+  };
+
+  void commitDue(Clock::time_point now);
+  void run();
+  void play(const Character& character, std::unique_lock<std::mutex>& lock);
+  bool sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);
+
+  KeyLine& line_;
+  FineTimerResolution timerResolution_;
+  std::mutex mutex_;
+  std::condition_variable handedOver_;  // wakes the thread while it has nothing to play
+  std::condition_variable closingNow_;   // cuts its sleeps short when the keyer closes
+  std::condition_variable wentIdle_;
+  bool playing_ = false;
+  std::optional<Character> pending_;
+  std::deque<Character> started_;
+  Clock::time_point endOfStarted_{};
+  bool closing_ = false;
+  std::thread thread_;
+};
+
+}  // namespace vc

@@ -1,0 +1,88 @@
+#include "morse/keyer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "keying_measure.h"
+#include "support/recording_key_line.h"
+
+namespace {
+
+using vc::test::SteadyClock;
+using vc::test::expectSegments;
+using std::chrono::milliseconds;
+
+constexpr std::chrono::nanoseconds kUnit = milliseconds(10);
+
+class KeyerTest : public ::testing::Test {
+ protected:
+  std::vector<double> keyed() {
+    while (const auto pending = keyer.pendingStart()) std::this_thread::sleep_until(*pending);
+    keyer.waitUntilIdle();
+    const auto edges = line.edges();
+    vc::test::expectMadeOnTime(edges, kUnit);
+    return vc::test::segmentsInUnits(edges, keyer.busyUntil(), kUnit);
+  }
+
+  vc::test::RecordingKeyLine line;
+  vc::Keyer keyer{line};
+};
+
+TEST_F(KeyerTest, PendingCharacterStartsExactlyWhenThePlayingOneEnds) {
+  keyer.handOver("111000x", kUnit);  // T
+  std::this_thread::sleep_for(kUnit);
+  EXPECT_FALSE(keyer.handOver("1000x", kUnit));  // E, handed over while T plays
+  EXPECT_EQ(*keyer.pendingStart(), keyer.busyUntil());
+  expectSegments(keyed(), {3, 4, 1, 4});
+}
+
+TEST_F(KeyerTest, WithdrawalWinsBeforeTheDeadlineOnly) {
+  keyer.handOver("1000x", kUnit);
+  keyer.handOver("111000x", kUnit);
+  EXPECT_TRUE(keyer.withdraw());
+  EXPECT_FALSE(keyer.pendingStart());
+
+  keyer.handOver("111000x", kUnit);
+  std::this_thread::sleep_until(*keyer.pendingStart());
+  EXPECT_FALSE(keyer.withdraw());  // its start has come: it is keyed
+  expectSegments(keyed(), {1, 4, 3, 4});
+}
+
+TEST_F(KeyerTest, ReplacingAndRetimingThePendingCharacter) {
+  keyer.handOver("1000x", kUnit);
+  keyer.handOver("111000x", kUnit);
+  EXPECT_TRUE(keyer.handOver("101000x", kUnit));  // I takes the place of T
+  EXPECT_TRUE(keyer.retimePending(2 * kUnit));
+  expectSegments(keyed(), {1, 4, 2, 2, 2, 8});
+}
+
+TEST_F(KeyerTest, LateCharacterStartsWhenItArrivesWithoutCatchingUp) {
+  keyer.handOver("1000x", kUnit);
+  std::this_thread::sleep_for(10 * kUnit);
+  const SteadyClock::time_point before = SteadyClock::now();
+  keyer.handOver("1000x", kUnit);
+  const SteadyClock::time_point after = SteadyClock::now();
+  const std::vector<double> segments = keyed();
+  const auto edges = line.edges();
+  ASSERT_EQ(edges.size(), 4u);
+  EXPECT_GE(edges[2].due, before);
+  EXPECT_LE(edges[2].due, after);
+  EXPECT_NEAR(segments[2], 1, 0.01);
+  EXPECT_NEAR(segments[3], 4, 0.01);
+}
+
+TEST(Keyer, ClosingInTheMiddleOfADashLeavesTheKeyUp) {
+  vc::test::RecordingKeyLine line;
+  {
+    vc::Keyer keyer{line};
+    keyer.handOver("111000x", milliseconds(200));
+    while (line.keyDowns() == 0) std::this_thread::sleep_for(milliseconds(1));
+  }
+  const auto edges = line.edges();
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_FALSE(edges.back().down);
+  EXPECT_LT(edges.back().made - edges.front().made, milliseconds(150));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "morse/element_table.h"
+#include "support/recording_key_line.h"
+
+namespace vc::test {
+
+using SteadyClock = std::chrono::steady_clock;
+using Edges = std::vector<vc::test::RecordingKeyLine::Edge>;
+
+inline double inUnits(SteadyClock::duration length, std::chrono::nanoseconds unit) {
+  return std::chrono::duration<double>(length) / std::chrono::duration<double>(unit);
+}
+
+// The keying the keyer decided on, as lengths in units taken from the due times: key down,
+// key up, key down, ..., the last key up running to `end`.
+inline std::vector<double> segmentsInUnits(const Edges& edges, SteadyClock::time_point end,
+                                             std::chrono::nanoseconds unit) {
+  std::vector<double> segments;
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    segments.push_back(inUnits(edges[i].due - edges[i - 1].due, unit));
+  }
+  if (!edges.empty()) segments.push_back(inUnits(end - edges.back().due, unit));
+  return segments;
+}
+
+// What a text should key, in the same form, for a text that begins with a keyed element.
+inline std::vector<double> idealSegments(const std::string& text) {
+  std::string units;
+  for (char character : text) units += vc::elementString(character);
+  std::vector<double> segments;
+  char previous = '0';
+  for (char unit : units) {
+    const char level = unit == '1' ? '1' : '0';
+    if (level != previous || segments.empty()) segments.push_back(0);
+    segments.back() += 1;
+    previous = level;
+  }
+  return segments;
+}
+
+inline void expectSegments(const std::vector<double>& actual, const std::vector<double>& ideal) {
+  ASSERT_EQ(actual.size(), ideal.size()) << ::testing::PrintToString(actual);
+  for (std::size_t i = 0; i < ideal.size(); ++i) {
+    EXPECT_NEAR(actual[i], ideal[i], 0.01) << "segment " << i << " of "
+                                          << ::testing::PrintToString(actual);
+  }
+}
+
+// The line really changed at the due times: never before, and mostly within a unit after
+// (a loaded machine may add a few milliseconds now and then; the keying benchmark measures
+// the precision).
+inline void expectMadeOnTime(const Edges& edges, std::chrono::nanoseconds unit) {
+  if (edges.empty()) return;
+  std::vector<SteadyClock::duration> lateness;
+  for (const auto& edge : edges) {
+    EXPECT_GE(edge.made, edge.due);
+    lateness.push_back(edge.made - edge.due);
+  }
+  std::nth_element(lateness.begin(), lateness.begin() + lateness.size() / 2, lateness.end());
+  EXPECT_LT(lateness[lateness.size() / 2], unit);
+}
+
+}  // namespace vc_test

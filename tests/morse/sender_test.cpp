@@ -1,0 +1,137 @@
+#include "morse/sender.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "keying_measure.h"
+#include "scripted_pump.h"
+#include "support/recording_key_line.h"
+
+namespace {
+
+using vc::test::SteadyClock;
+using vc::test::expectSegments;
+using vc::test::idealSegments;
+
+// 120 wpm: units of about 10 ms keep the tests short. The keying is read from the due times,
+// which a busy machine doesn't disturb; the scripted operator acts at the start of a
+// character and so has the whole character, 40 ms or more, before the next one is due.
+constexpr std::int16_t kTestWordsPerMinute = 120;
+
+class SenderTest : public ::testing::Test {
+ protected:
+  SenderTest() {
+    timing.calibrateFrom(0.5);
+    timing.chooseSpeed(kTestWordsPerMinute);
+    unit = timing.unitLength();
+  }
+
+  // Sends as an operator's command would and returns the keying in units.
+  std::vector<double> send(const std::string& text) {
+    sender.send(text);
+    const auto edges = line.edges();
+    vc::test::expectMadeOnTime(edges, unit);
+    return vc::test::segmentsInUnits(edges, keyer.busyUntil(), unit);
+  }
+  std::function<bool()> afterKeyDowns(std::size_t count) {
+    return [this, count] { return line.keyDowns() >= count; };
+  }
+
+  vc::test::RecordingKeyLine line;
+  vc::Keyer keyer{line};
+  vc::MorseTiming timing;
+  vc::test::ScriptedPump pump;
+  vc::Sender sender{timing, keyer, pump};
+  std::chrono::nanoseconds unit{};
+};
+
+TEST_F(SenderTest, WordGapIsTwelveUnitsAndEachCharacterEndsInFour) {
+  expectSegments(send("E E"), {1, 12, 1, 4});
+}
+
+TEST_F(SenderTest, ParisWithItsSpaceLastsFiftyNineUnitsWithoutGaps) {
+  const std::vector<double> keyed = send("PARIS ");
+  expectSegments(keyed, idealSegments("PARIS "));
+  double total = 0;
+  for (double segment : keyed) total += segment;
+  EXPECT_NEAR(total, 59, 0.01);
+}
+
+TEST_F(SenderTest, LowerCaseAndSignsOutsideTheTableKeyLikeTheUpperCaseText) {
+  expectSegments(send("e!=\"e"), idealSegments("EE"));
+}
+
+TEST_F(SenderTest, EmptyTextSendsNothingAndReturnsAtOnce) {
+  const SteadyClock::time_point start = SteadyClock::now();
+  sender.send("");
+  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_TRUE(line.edges().empty());
+}
+
+TEST_F(SenderTest, ZeroLengthUnitSendsWithoutDelay) {
+  timing.set_speed(10000);  // TimeTick rounds to 0
+  ASSERT_EQ(timing.TimeTick, 0);
+  const SteadyClock::time_point start = SteadyClock::now();
+  sender.send("EEE");
+  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_EQ(line.keyDowns(), 3u);
+}
+
+TEST_F(SenderTest, EscFinishesTheCharacterBeingKeyedAndSendsNothingAfterIt) {
+  pump.when(afterKeyDowns(2), [this] { sender.stop(); });
+  expectSegments(send("EEEE"), {1, 4, 1, 4});
+  EXPECT_EQ(sender.stopsend(), 1);
+}
+
+TEST_F(SenderTest, SlowWindowWorkDuringACharacterDelaysNothing) {
+  pump.when(afterKeyDowns(1), [this] { std::this_thread::sleep_for(5 * unit); });
+  expectSegments(send("TTT"), idealSegments("TTT"));
+}
+
+TEST_F(SenderTest, EscWhileIdleDoesNotStopTheNextSend) {
+  sender.stop();
+  expectSegments(send("EE"), idealSegments("EE"));
+  EXPECT_EQ(sender.stopsend(), 0);
+}
+
+TEST_F(SenderTest, SpeedChangeAppliesToTheRestOfTheText) {
+  pump.when(afterKeyDowns(2), [this] { timing.chooseSpeed(kTestWordsPerMinute / 2); });
+  const std::vector<double> keyed = send("EEEE");
+  const double slower = static_cast<double>(timing.unitLength().count()) / unit.count();
+  expectSegments(keyed, {1, 4, 1, 4, slower, 4 * slower, slower, 4 * slower});
+}
+
+struct NestedCase {
+  const char* name;
+  std::size_t nestedAfterKeyDowns;
+  bool escFirst;  // Esc and then the other send, handled in the same pass of the pump
+  std::size_t escAfterKeyDowns;  // 0: no Esc later
+  std::string expected;
+};
+
+class NestedSendTest : public SenderTest, public ::testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedSendTest, RunsToItsEndBeforeTheInterruptedTextGoesOn) {
+  const NestedCase& c = GetParam();
+  pump.when(afterKeyDowns(c.nestedAfterKeyDowns), [this, &c] {
+    if (c.escFirst) sender.stop();
+    sender.send("EEE");
+  });
+  if (c.escAfterKeyDowns != 0) {
+    pump.when(afterKeyDowns(c.escAfterKeyDowns), [this] { sender.stop(); });
+  }
+  expectSegments(send("TTT"), idealSegments(c.expected));
+  EXPECT_TRUE(pump.scriptDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sender, NestedSendTest,
+    ::testing::Values(
+        NestedCase{"DuringTheFirstCharacter", 1, false, 0, "TEEETT"},
+        NestedCase{"DuringTheLastCharacter", 3, false, 0, "TTTEEE"},
+        NestedCase{"AfterEscTheOtherSendClearsTheStop", 1, true, 0, "TEEETT"},
+        NestedCase{"EscInsideStopsBothTexts", 1, false, 3, "TEE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
