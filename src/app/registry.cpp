@@ -5,6 +5,7 @@
 #include "app/login_window.h"
 #include "app/start_message.h"
 #include "app/tallies.h"
+#include "entry/chapter_entry_handlers.h"
 
 namespace vc {
 
@@ -15,6 +16,7 @@ HandlerTable buildHandlers(Clock& clock) {
   registerDateTimeHandlers(table, clock);
   registerLoginHandlers(table);
   registerStartMessageHandlers(table);
+  registerChapterEntryHandlers(table);
   return table;
 }
 

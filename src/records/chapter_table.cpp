@@ -24,10 +24,11 @@ Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder) {
   return result;
 }
 
-ChapterRecord lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter) {
+std::optional<ChapterRecord> lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter) {
   for (const ChapterRecord& record : table)
     if (record.number == chapter) return record;
-  return table.empty() ? ChapterRecord{} : table.back();
+  if (table.empty()) return std::nullopt;
+  return table.back();
 }
 
 bool isClosingRecord(const ChapterRecord& record) {

@@ -2,6 +2,7 @@
 // The supplied chapter table "VCChapters.txt": chapter number (three digits) and name per line,
 // the closing record 999 last. The program never writes it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ struct ChapterRecord {
 Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder);
 
 // The record the reading stops on: the first whose number equals `chapter` exactly, or, when
-// none does, the last record of the table (the closing record 999). An empty table gives an
-// empty record.
-ChapterRecord lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter);
+// none does, the last record of the table (the closing record 999). A table without records
+// gives none: it can't vouch for any chapter.
+std::optional<ChapterRecord> lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter);
 
 // A chapter is invalid when the lookup ends on the closing record.
 bool isClosingRecord(const ChapterRecord& record);

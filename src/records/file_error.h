@@ -15,6 +15,7 @@ struct FileError {
 // Error numbers the program reports.
 namespace error_number {
 inline constexpr int overflow = 6;
+inline constexpr int typeMismatch = 13;
 inline constexpr int fileNotFound = 53;
 inline constexpr int deviceIo = 57;
 inline constexpr int diskFull = 61;

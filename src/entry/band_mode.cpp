@@ -1,0 +1,64 @@
+#include "entry/band_mode.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace vc {
+namespace {
+
+constexpr int kPhoneIndex = 0;
+constexpr int kCwIndex = 1;
+constexpr int kDigitalIndex = 2;
+
+void selectMode(MainForm& form, int index) {
+  form.cboMode.index = index;
+  showChapterSet(form, index == kDigitalIndex);
+}
+
+// Every other tick swaps between red on green and window text on pale yellow.
+void reminderTick(MainForm& form) {
+  const bool quiet = form.cboBand.fore == Colour::systemWindowText();
+  for (ComboBox* box : {&form.cboBand, &form.cboMode}) {
+    box->fore = quiet ? colours::red : Colour::systemWindowText();
+    box->back = quiet ? colours::green : colours::paleYellow;
+  }
+}
+
+}  // namespace
+
+void showChapterSet(MainForm& form, bool digital) {
+  for (Control* c : std::initializer_list<Control*>{&form.lblDigChapWrk, &form.lstDigChapsWrk,
+                                                   &form.labDigitalChapsWrked, &form.txtDigChapTot})
+    c->visible = digital;
+  for (Control* c : std::initializer_list<Control*>{&form.lblCWChapsWrk, &form.lstCWChapswrked, &form.lblCWChapTot,
+                                                   &form.txtOChptot})
+    c->visible = !digital;
+}
+
+void startBandModeReminder(MainForm& form) {
+  if (form.Prompt == "ON") form.Timer3.enabled = true;
+}
+
+void registerBandModeHandlers(HandlerTable& table) {
+  for (auto [command, index] : {std::pair{"mnuPhoneMode", kPhoneIndex}, std::pair{"mnuCWMode", kCwIndex},
+                                std::pair{"mnuDigitalMode", kDigitalIndex}})
+    table.commands[command] = [index](Context& ctx) { selectMode(ctx.form, index); };
+
+  // Bands 6 and 2 have no command; they are chosen in the box.
+  for (auto [command, index] : {std::pair{"mnuBandMode160", 0}, std::pair{"mnuBandMode80", 1},
+                                std::pair{"mnuBandMode40", 2}, std::pair{"mnuBandMode20", 3},
+                                std::pair{"mnuBandMode15", 4}, std::pair{"mnuBandMode10", 5}})
+    table.commands[command] = [index](Context& ctx) { ctx.form.cboBand.index = index; };
+
+  // A mode chosen in the box switches the chapter sets only when the cursor leaves the box.
+  table.lostFocus["cboMode"] = [](Context& ctx) {
+    showChapterSet(ctx.form, ctx.form.cboMode.index == kDigitalIndex);
+  };
+
+  table.ticks["Timer3"] = [](Context& ctx) { reminderTick(ctx.form); };
+
+  table.commands["mnupromptON"] = [](Context& ctx) { ctx.form.Prompt = "ON"; };
+  table.commands["mnupromptOFF"] = [](Context& ctx) { ctx.form.Prompt = "OFF"; };
+}
+
+}  // namespace vc

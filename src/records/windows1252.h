@@ -1,0 +1,11 @@
+#pragma once
+// Character rules of the Windows-1252 code page, in which all program text is held.
+
+namespace vc {
+
+// The upper-case form of a typed character: a-z and the accented small letters become their
+// capitals (à gives À, š gives Š, ÿ gives Ÿ); every other character stays as it is, including
+// ß and µ, which have no single-character capital.
+char upperCase1252(char c);
+
+}  // namespace vc
