@@ -5,6 +5,7 @@
 #include "entry/bonus_claims.h"
 #include "entry/number_entry.h"
 #include "records/chapter_table.h"
+#include "records/number_pattern.h"
 #include "records/number_text.h"
 #include "records/qso_record.h"
 #include "records/worked_chapters.h"
@@ -85,7 +86,7 @@ void checkChapter(Context& ctx) {
     return;
   }
 
-  chapter.text = withLeadingZeros(chapter.text, 3);
+  chapter.text = formatThreeDigits(chapter.text);
   if (chapter.text == "599") {
     form.txtComment.text = kNonMemberMarker;
     setClearEnabled(form, true);

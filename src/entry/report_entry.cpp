@@ -4,6 +4,7 @@
 #include "entry/bonus_claims.h"
 #include "entry/callsign_form.h"
 #include "entry/number_entry.h"
+#include "records/number_pattern.h"
 #include "records/number_text.h"
 #include "records/windows1252.h"
 #include "screen/entry_row.h"
@@ -46,7 +47,7 @@ void registerReportEntryHandlers(HandlerTable& table) {
   table.keyUpIn["txtYears"] = [](Context& ctx) { checkNumberEntry(ctx, ctx.form.txtYears); };
   table.lostFocus["txtYears"] = [](Context& ctx) {
     TextBox& sent = ctx.form.txtYears;
-    if (!sent.text.empty()) sent.text = withLeadingZeros(sent.text, 2);
+    if (!sent.text.empty()) sent.text = formatWithLeadingZeros(sent.text, 2);
   };
 
   table.gotFocus["txtName"] = [](Context& ctx) { enterNameField(ctx.form); };

@@ -23,7 +23,9 @@ void increment(std::string& digits) {
 
 }  // namespace
 
-std::string formatThreeDigits(std::string_view text) {
+std::string formatThreeDigits(std::string_view text) { return formatWithLeadingZeros(text, 3); }
+
+std::string formatWithLeadingZeros(std::string_view text, int minDigits) {
   const std::string number = trimmed(text);
   std::size_t pos = 0;
   bool negative = false;
@@ -41,7 +43,7 @@ std::string formatThreeDigits(std::string_view text) {
   if (!fraction.empty() && fraction.front() >= '5') increment(whole);
   whole.erase(0, whole.find_first_not_of('0'));
   const bool zero = whole.empty();
-  if (whole.size() < 3) whole.insert(0, 3 - whole.size(), '0');
+  if (static_cast<int>(whole.size()) < minDigits) whole.insert(0, minDigits - whole.size(), '0');
   return negative && !zero ? "-" + whole : whole;
 }
 

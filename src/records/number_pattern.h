@@ -1,5 +1,6 @@
 #pragma once
-// The "000" number pattern: chapter numbers are shown and stored with at least three digits.
+// The "000" number pattern: chapter numbers are shown and stored with at least three digits;
+// the report sent is written with at least two ("00").
 
 #include <string>
 #include <string_view>
@@ -11,5 +12,8 @@ namespace vc {
 // digits, leading zeros added: "5" gives "005", "0123" gives "123", " 12" gives "012", "4.5"
 // gives "005". Any other text is returned as it stands.
 std::string formatThreeDigits(std::string_view text);
+
+// The same rule with at least `minDigits` digits: "5" gives "05" for two, "599" stays "599".
+std::string formatWithLeadingZeros(std::string_view text, int minDigits);
 
 }  // namespace vc

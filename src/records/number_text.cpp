@@ -14,11 +14,4 @@ std::optional<std::string> wholeNumberDigits(std::string_view text) {
   return std::string(digits.substr(significant));
 }
 
-std::string withLeadingZeros(std::string_view text, int minDigits) {
-  std::optional<std::string> digits = wholeNumberDigits(text);
-  if (!digits) return std::string(text);
-  if (static_cast<int>(digits->size()) < minDigits) digits->insert(0, minDigits - digits->size(), '0');
-  return *digits;
-}
-
 }  // namespace vc

@@ -1,7 +1,6 @@
 #pragma once
-// A started main window in a folder as a normal start leaves it: station login, a small chapter
-// table, the empty list, bonus, history and log files. Rows are typed field by field with Tab,
-// as the operator does.
+// A main window after a normal start, with a station whose own chapter is 007 and a small
+// chapter table. Rows are typed field by field with Tab, as the operator does.
 
 #include <gtest/gtest.h>
 
@@ -26,18 +25,12 @@ class EntryTest : public ::testing::Test {
     LoginRecord station;
     station.callsign = "K9VC";
     station.chapterNumber = "007";
-    station.report = "599";
-    station.name = "ANN";
     station.contestYear = "2021";
     driver.folder.write("LogOnFile.txt", station.toLine());
     driver.folder.write("VCChapters.txt", kSmallChapterTable);
-    for (const char* empty : {"vcqsolog.txt", "Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt",
-                              "BonusCall.txt", "vchistory.txt"})
-      driver.folder.write(empty, "");
-    driver.folder.write("NoGreeting.txt", "\"NO\"\r\n");
-    driver.start();
+    driver.startNormally();
+    ASSERT_EQ(form().ownChapter, "007");
     driver.op.clear();
-    form().ownChapter = station.chapterNumber;
     form().txtDate.text = "09/18/2021";
     form().txtTime.text = "14:35";
   }

@@ -1,40 +1,36 @@
 #include <gtest/gtest.h>
 
+#include "records/number_pattern.h"
 #include "records/number_text.h"
 #include "records/windows1252.h"
 
 namespace vc {
 namespace {
 
-TEST(NumberText, ReadsWholeNumbersAndWritesThemWithLeadingZeros) {
+TEST(NumberText, OnlyDigitsReadAsAWholeNumber) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"5", "5"},       {"012", "12"},  {"000", "0"},        {"59  ", "59"},  // a report copied from the log
+      {" 7", "7"},      {"", std::nullopt}, {"  ", std::nullopt}, {"5A", std::nullopt},
+      {"-5", std::nullopt}, {"+5", std::nullopt}, {"1.5", std::nullopt}, {"1 2", std::nullopt},
+      {"12345678901234567890123", "12345678901234567890123"},
+  };
+  for (const auto& [text, digits] : cases) EXPECT_EQ(wholeNumberDigits(text), digits) << "'" << text << "'";
+}
+
+TEST(NumberPattern, LeadingZerosUpToTheMinimumDigits) {
   struct Case {
     const char* text;
-    std::optional<std::string> digits;
     const char* twoDigits;
     const char* threeDigits;
   };
   const Case cases[] = {
-      {"5", "5", "05", "005"},
-      {"12", "12", "12", "012"},
-      {"599", "599", "599", "599"},
-      {"012", "12", "12", "012"},
-      {"000", "0", "00", "000"},
-      {"59  ", "59", "59", "059"},  // a report copied from the log keeps its padding
-      {" 7", "7", "07", "007"},
-      {"12345678901234567890123", "12345678901234567890123", "12345678901234567890123", "12345678901234567890123"},
-      {"", std::nullopt, "", ""},
-      {"  ", std::nullopt, "  ", "  "},
-      {"5A", std::nullopt, "5A", "5A"},
-      {"-5", std::nullopt, "-5", "-5"},
-      {"+5", std::nullopt, "+5", "+5"},
-      {"1.5", std::nullopt, "1.5", "1.5"},
-      {"1 2", std::nullopt, "1 2", "1 2"},
+      {"5", "05", "005"}, {"12", "12", "012"}, {"599", "599", "599"}, {"012", "12", "012"},
+      {"0", "00", "000"}, {"59  ", "59", "059"}, {"", "", ""}, {"AB", "AB", "AB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(wholeNumberDigits(c.text), c.digits);
-    EXPECT_EQ(withLeadingZeros(c.text, 2), c.twoDigits);
-    EXPECT_EQ(withLeadingZeros(c.text, 3), c.threeDigits);
+    EXPECT_EQ(formatWithLeadingZeros(c.text, 2), c.twoDigits);
+    EXPECT_EQ(formatThreeDigits(c.text), c.threeDigits);
   }
 }
 
