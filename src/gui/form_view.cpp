@@ -153,7 +153,9 @@ void FormView::syncOne(Binding& b) {
     setColours(b, box->fore, box->back);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setReadOnly(box->readOnly);
-      edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
+      // Setting the length again would reset the selection and the cursor.
+      const int maxLength = box->maxLength > 0 ? box->maxLength : 32767;
+      if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
       if (b.shownText != box->text || toCp1252(edit->text()) != box->text) {
         edit->setText(fromCp1252(box->text));
         b.shownText = box->text;
