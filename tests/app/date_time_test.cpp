@@ -83,6 +83,14 @@ TEST_F(DateTimeSwitch, OffEmptiesDateAndTimeAndPutsThemFirstInTheTabOrder) {
   EXPECT_EQ(form().Timer2.intervalMs, 1000);
   EXPECT_FALSE(form().menu.at("mnuClear").enabled);
 
+  // "&Clear" can't be chosen while greyed.
+  driver.click(form().txtCallsign);
+  driver.type("VC1AB");
+  driver.command("mnuClear");
+  EXPECT_EQ(form().txtCallsign.text, "VC1AB");
+
+  // With a callsign of valid form the cursor passes the report field.
+  driver.click(form().txtDate);
   std::vector<std::string> order;
   for (int i = 0; i < 8; ++i) {
     order.push_back(driver.focusName());
@@ -91,12 +99,6 @@ TEST_F(DateTimeSwitch, OffEmptiesDateAndTimeAndPutsThemFirstInTheTabOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"txtDate", "txtTime", "txtCallsign", "txtYears", "txtRptRcv",
                                              "txtChapter", "txtName", "txtComment"}));
   EXPECT_EQ(driver.focusName(), "txtDate");
-
-  // "&Clear" can't be chosen while greyed.
-  driver.click(form().txtCallsign);
-  driver.type("VC1AB");
-  driver.command("mnuClear");
-  EXPECT_EQ(form().txtCallsign.text, "VC1AB");
 }
 
 TEST_F(DateTimeSwitch, TypedDateAndTimeStayForTheNextContact) {
@@ -147,6 +149,7 @@ TEST_F(DateTimeSwitch, OnBringsTheClockBack) {
   EXPECT_EQ(form().txtDate.text, "09/18/2021");
   EXPECT_EQ(form().txtTime.text, "14:35");
 
+  driver.type("VC1AB");  // a callsign of valid form, so the cursor passes the report field
   std::vector<std::string> order;
   for (int i = 0; i < 6; ++i) {
     order.push_back(driver.focusName());
