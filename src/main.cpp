@@ -34,9 +34,9 @@ int main(int argc, char* argv[]) {
   vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock};
   vc::gui::AppView appView(session);
   view = &appView;
-  appView.open();
+  // Loading the main window runs the start-up sequence before anything is on screen.
   session.start();
-  appView.sync();
   if (session.endRequested()) return 0;
+  appView.open();
   return application.exec();
 }

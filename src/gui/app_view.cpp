@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "gui/cp1252.h"
+#include "gui/qt_operator.h"
 
 namespace vc::gui {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // The design size of each window in twips; the view scales it to the screen.
 constexpr int kMainWidthTwips = 15360, kMainHeightTwips = 9500;
 constexpr int kLoginWidthTwips = 10000, kLoginHeightTwips = 3900;
-constexpr double kPixelsPerTwipOnLogin = 1.0 / 15.0;
+constexpr double kPixelsPerTwipOnLogin = 1.0 / 12.0;
 
 Key keyOf(int qtKey) {
   switch (qtKey) {
@@ -165,7 +166,7 @@ void AppView::addMenuEntries(QMenu* menu, const MenuEntry& parent) {
 }
 
 void AppView::sync() {
-  if (ended_ || syncing_) return;
+  if (ended_ || syncing_ || dialogOpen()) return;
   if (session_.endRequested()) {
     ended_ = true;
     for (auto& [name, timer] : timers_) timer->stop();
@@ -201,6 +202,7 @@ void AppView::syncTimers() {
     if (!timer) {
       timer = std::make_unique<QTimer>();
       QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, name = model->name] {
+        if (dialogOpen()) return;  // the handler that opened it is still running
         session_.tick(name);
         sync();
       });

@@ -9,6 +9,14 @@
 namespace vc::gui {
 namespace {
 
+int openDialogs = 0;
+
+// Counts a dialog as open for as long as it runs.
+struct DialogScope {
+  DialogScope() { ++openDialogs; }
+  ~DialogScope() { --openDialogs; }
+};
+
 // A box without a title of its own shows the program's name.
 QString titleText(const Title& title) { return title ? fromCp1252(*title) : QStringLiteral("VCWinLog"); }
 
@@ -31,22 +39,27 @@ QString boxText(const std::string& text) { return fromCp1252(text).replace(QStri
 
 }  // namespace
 
+bool dialogOpen() { return openDialogs > 0; }
+
 QtOperator::QtOperator(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
 void QtOperator::message(const std::string& text, const Title& title, Icon icon, bool systemModal) {
   QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Ok, parent_());
   if (systemModal) box.setWindowModality(Qt::ApplicationModal);
+  DialogScope open;
   box.exec();
 }
 
 bool QtOperator::ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) {
   QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Yes | QMessageBox::No, parent_());
   box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
+  DialogScope open;
   return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtOperator::inputBox(const std::string& prompt, const std::string& title) {
   bool ok = false;
+  DialogScope open;
   QString text = QInputDialog::getText(parent_(), fromCp1252(title), fromCp1252(prompt), QLineEdit::Normal, QString(), &ok);
   if (!ok) return std::nullopt;
   return toCp1252(text);

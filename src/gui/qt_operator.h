@@ -8,6 +8,10 @@
 
 namespace vc::gui {
 
+// True while one of the operator's dialogs is open. The handler that opened it is still
+// running, so the view neither redraws the model nor delivers timer ticks until it closes.
+bool dialogOpen();
+
 class QtOperator : public Operator {
  public:
   // `parent` gives the window the dialogs belong to (may return nullptr).
