@@ -6,6 +6,8 @@
 #include "app/start_message.h"
 #include "app/tallies.h"
 #include "entry/chapter_entry_handlers.h"
+#include "maintenance/maintenance_handlers.h"
+#include "reports/summary_file.h"
 
 namespace vc {
 
@@ -17,6 +19,8 @@ HandlerTable buildHandlers(Clock& clock) {
   registerLoginHandlers(table);
   registerStartMessageHandlers(table);
   registerChapterEntryHandlers(table);
+  registerMaintenanceHandlers(table);
+  registerReportHandlers(table);
   return table;
 }
 

@@ -1,0 +1,125 @@
+#include "reports/summary_file.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "records/bonus_calls.h"
+#include "records/line_format.h"
+#include "records/login_record.h"
+#include "records/qso_log.h"
+#include "records/text_file.h"
+#include "reports/summary_sheet.h"
+#include "screen/error_message.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kSummaryOwnLine = "This error occurred writing the Summary to File";
+constexpr std::string_view kCharactersRefusedInNames = "/\\:*?\"<>|";
+
+bool refusedInName(unsigned char c) {
+  return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The first claims in "BonusCall.txt", at most ten; the file is created empty when missing.
+Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder) {
+  Result<std::vector<std::string>> claims;
+  if (Failure failure = touchFile(folder, kBonusCallFile)) {
+    claims.error = failure;
+    return claims;
+  }
+  Result<std::string> bytes = readWholeFile(folder, kBonusCallFile);
+  if (!bytes.ok()) {
+    claims.error = bytes.error;
+    return claims;
+  }
+  forEachLine(bytes.value, [&](std::string_view line, int) {
+    for (std::string& value : splitValues(line).values) {
+      if (claims.value.size() == kMaxBonusClaims) return false;
+      claims.value.push_back(std::move(value));
+    }
+    return true;
+  });
+  return claims;
+}
+
+// The walk through a list leaves its last entry selected.
+void selectLastEntries(MainForm& form) {
+  for (ChapterMode mode : kChapterModes) {
+    ListBox& list = form.workedList(mode);
+    if (list.count() > 0) list.selected = list.count() - 1;
+  }
+}
+
+// Moves the work file onto the final name, replacing a file of that name in any letter case;
+// returns the name the file now has.
+Result<std::string> moveToFinalName(const DataFolder& folder, const std::string& finalName) {
+  Result<std::string> moved;
+  const std::filesystem::path work = folder.file(kSummaryWorkFile);
+  const std::filesystem::path target = folder.file(finalName);
+  std::error_code ec;
+  std::filesystem::rename(work, target, ec);
+  if (ec) {
+    moved.error = errorFromErrno(ec.value(), finalName);
+    std::filesystem::remove(work, ec);
+    return moved;
+  }
+  moved.value = target.filename().string();
+  return moved;
+}
+
+// The whole file's text, or the failure that stopped reading an input.
+Result<std::string> summaryText(Context& ctx, const LoginRecord& login) {
+  Result<std::string> text;
+  Result<std::vector<std::string>> claims = readBonusClaims(ctx.folder);
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  text.error = !claims.ok() ? claims.error : log.error;
+  if (text.error) return text;
+
+  MainForm& form = ctx.form;
+  LinePrinter out;
+  writeSummarySheet(out, {login, form.counters, form.lstCWChapswrked.items, form.lstChptrswrked.items,
+                          form.lstDigChapsWrk.items, claims.value});
+  std::int64_t recordNumber = 0;
+  text.error = readQsoRecords(log.value, [&](const QsoRecord& record, int) {
+    writeListingLine(out, ++recordNumber, record);
+    return true;
+  });
+  text.value = out.takeBytes();
+  return text;
+}
+
+}  // namespace
+
+std::string summaryFileName(std::string_view callsign, std::string_view year) {
+  const std::string asGiven = std::string(callsign) + std::string(year) + ".txt";
+  const std::size_t extensionDot = asGiven.size() - 4;
+  std::string name = asGiven;
+  for (std::size_t i = 0; i < extensionDot; ++i) {
+    const bool formsDoubleDot =
+        asGiven[i] == '.' && ((i > 0 && asGiven[i - 1] == '.') || asGiven[i + 1] == '.');
+    if (refusedInName(static_cast<unsigned char>(asGiven[i])) || formsDoubleDot) name[i] = '_';
+  }
+  return name;
+}
+
+void SummaryToFile(Context& ctx) {
+  Result<LoginRecord> login = readLoginRecord(ctx.folder);
+  if (!login.ok()) return reportError(ctx.op, *login.error, kSummaryOwnLine);
+  Result<std::string> text = summaryText(ctx, login.value);
+  if (!text.ok()) return reportError(ctx.op, *text.error, kSummaryOwnLine);
+  selectLastEntries(ctx.form);
+
+  if (Failure failure = replaceFile(ctx.folder, kSummaryWorkFile, text.value))
+    return reportError(ctx.op, *failure, kSummaryOwnLine);
+  Result<std::string> finalName =
+      moveToFinalName(ctx.folder, summaryFileName(login.value.callsign, login.value.contestYear));
+  if (!finalName.ok()) return reportError(ctx.op, *finalName.error, kSummaryOwnLine);
+
+  ctx.op.message("Your DODAV Results for " + login.value.contestYear + " has been printed to File " + finalName.value);
+}
+
+void registerReportHandlers(HandlerTable& table) { table.commands["mnuToFile"] = SummaryToFile; }
+
+}  // namespace vc

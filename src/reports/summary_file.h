@@ -1,0 +1,26 @@
+#pragma once
+// "To&File": the summary sheet, the chapters worked and the log listing written to one text
+// file named after the station's callsign and the contest year.
+
+#include <string>
+#include <string_view>
+
+#include "screen/context.h"
+#include "screen/handlers.h"
+
+namespace vc {
+
+inline const std::string kSummaryWorkFile = "VCLogOut.txt";
+
+// Callsign + year + ".txt", with every character that could lead out of the data folder or
+// can't stand in a file name replaced by "_": path separators, ":", the characters Windows
+// refuses, control characters, and dots that would form "..".
+std::string summaryFileName(std::string_view callsign, std::string_view year);
+
+// Reads the login record, the bonus calls and the log afresh, writes the file and names it in
+// a message. A failure on the way ends the command with a message; no file is left behind.
+void SummaryToFile(Context& ctx);
+
+void registerReportHandlers(HandlerTable& table);
+
+}  // namespace vc

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/form_driver.h"
+
+namespace vc::test {
+namespace {
+
+const std::string kCompleted = "RECOUNT has completed  Click OK to continue";
+
+std::string logLine(const std::string& call, const std::string& chapter, const std::string& band,
+                    const std::string& mode, const std::string& comment = "") {
+  return "\"" + call + "\",\"59  \",\"59  \",\"" + chapter + "\",\"SAM    \",\"" + band + "\",\"" + mode +
+         "\",\"09/18/2021\",\"14:35 \",\"" + comment + "\"\r\n";
+}
+
+class RecountTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.folder.addShippedChapterTable();
+    driver.folder.write("LogOnFile.txt", "\"VC2ABC\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+    // Lists and bonus calls that the log no longer supports.
+    driver.folder.write("Chapsworked.txt", "\"050\"\r\n");
+    driver.folder.write("CWchapsworked.txt", "\"051\"\r\n");
+    driver.folder.write("DIGchapswrk.txt", "\"052\"\r\n");
+    driver.folder.write("BonusCall.txt", "\"OLDCALL\"\r\n");
+  }
+  void startWithLog(const std::string& log) {
+    driver.folder.write("vcqsolog.txt", log);
+    driver.start();
+    driver.op.clear();
+  }
+  MainForm& form() { return driver.form(); }
+  std::vector<std::string> files() const {
+    std::vector<std::string> bytes;
+    for (const char* name : {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt", "vcqsolog.txt"})
+      bytes.push_back(driver.folder.read(name));
+    return bytes;
+  }
+
+  FormDriver driver;
+};
+
+TEST_F(RecountTest, RebuildsEveryTallyFromTheLog) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN") +               //
+               logLine("K1AAB   ", "012", "40 ", "PHN") +               // chapter already on phone
+               logLine("K1AAC   ", "012", "20 ", "CW ") +               // same chapter, new mode
+               logLine("K1AAD   ", "007", "80 ", "PHN") +               //
+               logLine("K1AAE   ", "045", "15 ", "DIG") +               //
+               logLine("K1AAF   ", "003", "15 ", "DIG") +               //
+               logLine("K1AAG   ", "12 ", "20 ", "CW ") +               // accepted as 012, listed as written
+               logLine("K1AAH   ", "003", "20 ", "PHN", "DUPE") +       // neither listed nor counted
+               logLine("K\xD8" "ABC   ", "599", "10 ", "PHN", "BNVC") +  //
+               logLine("K\xD8" "ABC   ", "599", "10 ", "PHN", "BNVC") +  // a second claim, a second line
+               logLine("K1AAI   ", "020", "2  ", "CW ") +               // 2 m counts in the U/V column
+               logLine("K1AAJ   ", "021", "20 ", "RTY"));               // no list, no count
+  form().N = 1;
+  const std::string logBefore = driver.folder.read("vcqsolog.txt");
+
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n\"007\"\r\n\"599\"\r\n");
+  EXPECT_EQ(driver.folder.read("CWchapsworked.txt"), "\"012\"\r\n\"12 \"\r\n\"020\"\r\n");
+  EXPECT_EQ(driver.folder.read("DIGchapswrk.txt"), "\"045\"\r\n\"003\"\r\n");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K\xD8" "ABC\"\r\n\"K\xD8" "ABC\"\r\n");
+  EXPECT_EQ(driver.folder.read("vcqsolog.txt"), logBefore);
+
+  EXPECT_EQ(form().lstChptrswrked.items, (std::vector<std::string>{"007", "012", "599"}));
+  EXPECT_EQ(form().lstCWChapswrked.items, (std::vector<std::string>{"012", "020", "12 "}));
+  EXPECT_EQ(form().lstDigChapsWrk.items, (std::vector<std::string>{"045", "003"}));
+
+  const Counters& c = form().counters;
+  EXPECT_EQ((std::vector<int>{c.ptot, c.ctot, c.dtot, c.ttot}), (std::vector<int>{5, 3, 2, 10}));
+  EXPECT_EQ((std::vector<int>{c.chptot, c.ochptot, c.dchptot}), (std::vector<int>{3, 3, 2}));
+  EXPECT_EQ((std::vector<int>{c.p20, c.c20, c.d15, c.cuv, c.t20, c.p10}), (std::vector<int>{1, 2, 2, 1, 3, 2}));
+  EXPECT_EQ(form().gridBox(8, 3).text, " 10");  // txtTOTTOT
+  EXPECT_EQ(form().gridBox(7, 0).text, " 1");   // txtUVCW
+  EXPECT_EQ(form().gridBox(0, 0).text, " 0");   // txt160CW
+  EXPECT_EQ(form().N, 0);
+}
+
+TEST_F(RecountTest, StartsFromZeroEveryTime) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
+  driver.command("mnuRecount");
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(form().counters.ptot, 1);
+  EXPECT_EQ(form().counters.ttot, 1);
+  EXPECT_EQ(form().lstChptrswrked.items, std::vector<std::string>{"012"});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+}
+
+TEST_F(RecountTest, ScoreShowingZeroMeansNothingToRecount) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
+  form().txtTotScore.text = "0";  // as the clock's refresh shows a log without chapters
+  const std::vector<std::string> before = files();
+
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"You have nothing to Re-Count"});
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(form().counters.ptot, 0);
+}
+
+TEST_F(RecountTest, FirstInvalidChapterEndsTheProgramWithEveryFileAsBefore) {
+  const struct {
+    std::string chapter, named;
+  } cases[] = {{"998", "998"}, {"999", "999"}, {"  5", "005"}, {"A1", "A1 "}};
+  for (const auto& c : cases) {
+    FormDriver local;
+    local.folder.write("Chapsworked.txt", "\"050\"\r\n");
+    local.folder.write("BonusCall.txt", "\"OLDCALL\"\r\n");
+    local.folder.write("vcqsolog.txt", logLine("K1AAA   ", "012", "20 ", "PHN", "BNVC") +
+                                           logLine("K1AAB   ", c.chapter, "20 ", "CW ") +
+                                           logLine("K1AAC   ", "997", "20 ", "CW "));
+    // A short table, so that 005 is missing from it.
+    local.folder.write("VCChapters.txt", "\"012\",\"Twelve\"\r\n\"599\",\"Non-member\"\r\n\"999\",\"End\"\r\n");
+    local.start();
+    local.op.clear();
+    const std::string lists = local.folder.read("Chapsworked.txt") + local.folder.read("BonusCall.txt");
+
+    local.command("mnuRecount");
+
+    EXPECT_EQ(local.op.texts(), std::vector<std::string>{"The Chapter  " + c.named +
+                                                         " in your log is invalid! The program will close.  "
+                                                         "Correct your log and try again."})
+        << c.chapter;
+    EXPECT_TRUE(local.session().endRequested()) << c.chapter;
+    EXPECT_EQ(local.folder.read("Chapsworked.txt") + local.folder.read("BonusCall.txt"), lists) << c.chapter;
+  }
+}
+
+TEST_F(RecountTest, TableWhoseLastRecordIsNotTheClosingOneLetsUnknownChaptersPass) {
+  driver.folder.write("VCChapters.txt", "\"012\",\"Twelve\"\r\n\"013\",\"Thirteen\"\r\n");
+  startWithLog(logLine("K1AAA   ", "998", "20 ", "PHN"));
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"998\"\r\n");
+}
+
+TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
+  std::filesystem::remove(driver.folder.path() / "BonusCall.txt");
+  std::filesystem::remove(driver.folder.path() / "vcqsolog.txt");
+  driver.command("mnuRecount");
+
+  ASSERT_EQ(driver.op.texts().size(), 2u);
+  EXPECT_EQ(driver.op.texts()[0],
+            "An unexpected error as occurred: \r\nError number: 53\r\nDescription: File not found: BonusCall.txt\r\n"
+            "This error occurred reading the Log to reset counters\r\n");
+  EXPECT_EQ(driver.op.texts()[1], kCompleted);
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
+  EXPECT_EQ(driver.folder.read("vcqsolog.txt"), "");
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
+}
+
+TEST_F(RecountTest, UnreadableChapterTableStopsBeforeAnythingChanges) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
+  std::filesystem::remove(driver.folder.path() / "VCChapters.txt");
+  const std::vector<std::string> before = files();
+  driver.command("mnuRecount");
+
+  ASSERT_EQ(driver.op.texts().size(), 1u);
+  EXPECT_TRUE(driver.op.texts()[0].starts_with("An unexpected error as occurred: \r\nError number: 53\r\n"));
+  EXPECT_EQ(files(), before);
+  EXPECT_FALSE(driver.session().endRequested());
+}
+
+}  // namespace
+}  // namespace vc::test

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "reports/summary_file.h"
+#include "support/form_driver.h"
+
+namespace vc::test {
+namespace {
+
+const std::string kLogin =
+    "\"VC2ABC\",\"123\",\"12 Elm Street\",\"ON\",\"59\",\"ALICE\",\"Kestrelfield Chapter\",\"Maplegate\",\"K1A 0B1\","
+    "\"2024\",5,\"alice@example.org\"\r\n";
+const std::string kDoneMessage = "Your DODAV Results for 2024 has been printed to File VC2ABC2024.txt";
+
+std::string golden(const std::string& name) {
+  std::ifstream in(std::filesystem::path(VC_SOURCE_DIR) / "tests" / "reports" / "golden" / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string logLine(const std::string& call, const std::string& sent, const std::string& received,
+                    const std::string& chapter, const std::string& name, const std::string& band,
+                    const std::string& mode, const std::string& time, const std::string& comment) {
+  return "\"" + call + "\",\"" + sent + "\",\"" + received + "\",\"" + chapter + "\",\"" + name + "\",\"" + band +
+         "\",\"" + mode + "\",\"09/18/2021\",\"" + time + "\",\"" + comment + "\"\r\n";
+}
+
+// The lines of a file, without their CR LF.
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+// The line that starts with `prefix` once leading spaces are skipped; "" when none.
+std::string lineStarting(const std::string& bytes, const std::string& prefix) {
+  for (const std::string& line : linesOf(bytes)) {
+    std::size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos && line.compare(text, prefix.size(), prefix) == 0) return line;
+  }
+  return "";
+}
+
+class SummaryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.folder.write("LogOnFile.txt", kLogin);
+    driver.folder.addShippedChapterTable();
+  }
+  void startAndClear() {
+    driver.start();
+    driver.op.clear();
+  }
+  std::string summary() const { return driver.folder.read("VC2ABC2024.txt"); }
+
+  FormDriver driver;
+};
+
+TEST_F(SummaryFileTest, EmptyLogGivesTheBareSheetUnderTheStationsName) {
+  driver.folder.write("vcqsolog.txt", "");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(summary(), golden("empty_log.txt"));
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kDoneMessage});
+  EXPECT_FALSE(driver.folder.exists("VCLogOut.txt"));
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
+}
+
+TEST_F(SummaryFileTest, SmallLogAfterRecountMatchesTheLayout) {
+  // 100 CW contacts over seven chapters (one long comment), three claimed non-members on
+  // phone, one digital contact and one dupe.
+  const std::string chapters[] = {"007", "003", "012", "001", "045", "100", "020"};
+  std::string log;
+  for (int i = 1; i <= 100; ++i) {
+    std::string call = "W" + std::to_string(i);
+    call.resize(8, ' ');
+    log += logLine(call, "599 ", "599 ", chapters[(i - 1) % 7], "BOB    ", "20 ", "CW ", "14:35 ",
+                   i == 37 ? "Nice signal today" : "");
+  }
+  log += logLine("VE3AAA  ", "59  ", "59  ", "599", "CARL   ", "40 ", "PHN", "15:00 ", "BNVC");
+  log += logLine("G4BBB   ", "59  ", "57  ", "599", "DAVE   ", "40 ", "PHN", "15:05 ", "BNVC");
+  log += logLine("DL5CCC  ", "59  ", "59  ", "599", "ERNA   ", "80 ", "PHN", "15:10 ", "BNVC");
+  log += logLine("JA1DDD  ", "599 ", "599 ", "012", "FUMI   ", "20 ", "DIG", "16:00 ", "");
+  log += logLine("W1      ", "599 ", "599 ", "007", "BOB    ", "20 ", "CW ", "16:30 ", "DUPE");
+  driver.folder.write("vcqsolog.txt", log);
+  startAndClear();
+  driver.command("mnuRecount");
+  driver.op.clear();
+
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(summary(), golden("small_log.txt"));
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kDoneMessage});
+  // Walking the lists leaves each one's last entry selected.
+  EXPECT_EQ(driver.form().lstCWChapswrked.selected, 6);
+  EXPECT_EQ(driver.form().lstChptrswrked.selected, 0);
+  EXPECT_EQ(driver.form().lstDigChapsWrk.selected, 0);
+}
+
+TEST_F(SummaryFileTest, TwelveClaimsCountTenForAHundredPoints) {
+  driver.folder.write("vcqsolog.txt", "");
+  std::string calls;
+  for (const char* call : {"K1A", "K2B", "K3C", "K4D", "K5E", "K6F", "K7G", "K8H", "K9I", "K0J", "K1K", "K2L"})
+    calls += "\"" + std::string(call) + "\"\r\n";
+  driver.folder.write("BonusCall.txt", calls);
+  startAndClear();
+  driver.command("mnuToFile");
+
+  const std::string sheet = summary();
+  EXPECT_EQ(lineStarting(sheet, "1. "),
+            "     1. K1A        2. K2B        3. K3C        4. K4D        5. K5E");
+  EXPECT_EQ(lineStarting(sheet, "6. "),
+            "     6. K6F        7. K7G        8. K8H        9. K9I        10. K0J");
+  // Columns 16 and 53; the number has its sign position and trailing space.
+  EXPECT_EQ(lineStarting(sheet, "Bonus Points"), std::string(15, ' ') + "Bonus Points" + std::string(25, ' ') + " 100 ");
+  EXPECT_EQ(lineStarting(sheet, "Total DODAV"), "  Total DODAV Party Score" + std::string(27, ' ') + " 0 ");
+  EXPECT_EQ(lineStarting(sheet, "Total Score Plus"),
+            "     Total Score Plus Bonus Points (Max 100) equals Final Score:  100");
+  EXPECT_EQ(sheet.find("K1K"), std::string::npos);
+}
+
+TEST_F(SummaryFileTest, FromRecordThousandTheDateMovesToItsOwnLine) {
+  std::string log;
+  for (int i = 1; i <= 1000; ++i) log += logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", "");
+  driver.folder.write("vcqsolog.txt", log);
+  startAndClear();
+  driver.command("mnuToFile");
+
+  const std::string sheet = summary();
+  // Date at column 7, then time 19, station 26, reports 38 and 43, chapter 49, name 54, band
+  // 65, mode 69 and the empty comment at 74.
+  const std::string rest = std::string("09/18/2021") + "  " + "14:35 " + " " + "K1ABC   " + "    " + "59  " + " " +
+                           "59  " + "  " + "012" + "  " + "SAM    " + "    " + "20 " + " " + "PHN" + "  " + "\r\n";
+  // The number item starts at column 2 with its sign position.
+  EXPECT_NE(sheet.find("\r\n  999 " + rest), std::string::npos);
+  EXPECT_TRUE(sheet.ends_with("\r\n  1000 \r\n      " + rest));
+}
+
+TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("vc2abc2024.TXT", "an older summary");
+  startAndClear();
+  driver.command("mnuToFile");
+  ASSERT_EQ(driver.folder.read("vc2abc2024.TXT"), golden("empty_log.txt"));
+
+  driver.folder.write("vcqsolog.txt", logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", ""));
+  driver.command("mnuToFile");
+
+  EXPECT_TRUE(driver.folder.read("vc2abc2024.TXT")
+                  .ends_with("Com\r\n"
+                             "  1   09/18/2021  14:35  K1ABC       59   59    012  SAM        20  PHN  \r\n"));
+  EXPECT_FALSE(driver.folder.exists("VC2ABC2024.txt"));
+  EXPECT_EQ(driver.op.texts().back(), "Your DODAV Results for 2024 has been printed to File vc2abc2024.TXT");
+}
+
+TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
+  const struct {
+    std::string callsign, year, name;
+  } cases[] = {
+      {"VC2ABC", "2024", "VC2ABC2024.txt"},
+      {"VE3/K1ABC", "2024", "VE3_K1ABC2024.txt"},
+      {"..\\K1ABC", "2024", "___K1ABC2024.txt"},
+      {"../../etc", "", "______etc.txt"},
+      {"K1ABC.", "", "K1ABC_.txt"},
+      {"K1.ABC", "20:24", "K1.ABC20_24.txt"},
+      {"K1*?<>|\"", "2024", "K1______2024.txt"},
+      {"K1\tAB", "2024", "K1_AB2024.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(summaryFileName(c.callsign, c.year), c.name) << c.callsign;
+}
+
+TEST_F(SummaryFileTest, CallsignWithSlashLandsInTheDataFolder) {
+  driver.folder.write("LogOnFile.txt",
+                      "\"VE3/K1ABC\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+  driver.folder.write("vcqsolog.txt", "");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(),
+            std::vector<std::string>{"Your DODAV Results for 2024 has been printed to File VE3_K1ABC2024.txt"});
+  EXPECT_NE(driver.folder.read("VE3_K1ABC2024.txt").find("Call Sign VE3/K1ABC"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(driver.folder.path() / "VE3"));
+  EXPECT_FALSE(driver.folder.exists("VCLogOut.txt"));
+}
+
+TEST_F(SummaryFileTest, FailureEndsTheCommandAndLeavesNoFile) {
+  const std::string ownLine = "This error occurred writing the Summary to File\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(TempFolder&)> breakIt;
+    std::string description;
+  };
+  const Case cases[] = {
+      {"no login", [](TempFolder& f) { std::filesystem::remove(f.path() / "LogOnFile.txt"); },
+       "Error number: 53\r\n"},
+      {"no log", [](TempFolder& f) { std::filesystem::remove(f.path() / "vcqsolog.txt"); }, "Error number: 53\r\n"},
+      {"bad log line", [](TempFolder& f) { f.write("vcqsolog.txt", "\"K1ABC\",\"59\"\r\n"); }, "Line 1 of vcqsolog.txt"},
+      {"final name taken by a folder",
+       [](TempFolder& f) { std::filesystem::create_directory(f.path() / "VC2ABC2024.txt"); }, "Error number: "},
+  };
+  for (const Case& c : cases) {
+    FormDriver local;
+    local.folder.write("LogOnFile.txt", kLogin);
+    local.start();
+    c.breakIt(local.folder);
+    local.op.clear();
+    local.command("mnuToFile");
+
+    ASSERT_EQ(local.op.shown.size(), 1u) << c.what;
+    const std::string& text = local.op.shown[0].text;
+    EXPECT_TRUE(text.starts_with("An unexpected error as occurred: \r\n")) << c.what;
+    EXPECT_NE(text.find(c.description), std::string::npos) << c.what << ": " << text;
+    EXPECT_TRUE(text.ends_with(ownLine)) << c.what;
+    EXPECT_FALSE(local.folder.exists("VCLogOut.txt")) << c.what;
+    EXPECT_FALSE(std::filesystem::is_regular_file(local.folder.path() / "VC2ABC2024.txt")) << c.what;
+    EXPECT_FALSE(local.session().endRequested()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vc::test
