@@ -44,32 +44,6 @@ class ChapterVouch {
   bool absentPasses_;  // a table without any records vouches for nothing
 };
 
-// The log's records; a missing log is an empty one. A line that can't be read is passed over
-// and reported once.
-Result<std::vector<QsoRecord>> readLogRecords(Context& ctx) {
-  Result<std::vector<QsoRecord>> records;
-  Result<std::string> bytes = readWholeFile(ctx.folder, kLogFile);
-  if (!bytes.ok()) {
-    if (bytes.error->number != error_number::fileNotFound) records.error = bytes.error;
-    return records;
-  }
-  Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int) {
-    records.value.push_back(record);
-    return true;
-  });
-  if (badLine) report(ctx, *badLine);
-  return records;
-}
-
-// The first chapter, as the number pattern writes it, that the table does not vouch for.
-std::optional<std::string> firstInvalidChapter(const std::vector<QsoRecord>& records, const ChapterVouch& vouch) {
-  for (const QsoRecord& record : records) {
-    std::string chapter = formatThreeDigits(record.Chapter);
-    if (!vouch.valid(chapter)) return chapter;
-  }
-  return std::nullopt;
-}
-
 // What the log says the lists and the bonus-call file hold: each (chapter, mode) pair of the
 // counted records once, in the order of first appearance; one line per bonus claim.
 struct RebuiltLists {
@@ -77,18 +51,44 @@ struct RebuiltLists {
   std::string bonusCalls;
 };
 
-RebuiltLists rebuildLists(const std::vector<QsoRecord>& records) {
-  RebuiltLists lists;
-  std::array<std::unordered_set<std::string>, kChapterModes.size()> seen;
-  for (const QsoRecord& record : records) {
-    if (record.Comment == kDupeMarker) continue;
+// One pass over the log checks every record's chapter, duplicates included, and gathers the
+// lists in memory; nothing is written until the whole log has passed.
+class ListRebuild {
+ public:
+  explicit ListRebuild(const ChapterVouch& vouch) : vouch_(vouch) {}
+
+  // False at the first chapter the table does not vouch for.
+  bool take(const QsoRecord& record) {
+    std::string chapter = formatThreeDigits(record.Chapter);
+    if (!vouch_.valid(chapter)) {
+      invalidChapter = std::move(chapter);
+      return false;
+    }
+    if (record.Comment == kDupeMarker) return true;
     if (record.Comment == kBonusClaimMarker) lists.bonusCalls += quotedLine({trimmed(record.Callsign)});
-    std::optional<ChapterMode> mode = chapterModeOfModeKey(record.Mode);
-    if (!mode) continue;
-    const auto index = static_cast<std::size_t>(*mode);
-    if (seen[index].insert(record.Chapter).second) lists.chapters[index].push_back(record.Chapter);
+    // A record of any other mode is in no list; its chapter is listed as the log writes it.
+    if (std::optional<ChapterMode> mode = chapterModeOfModeKey(record.Mode)) {
+      const auto index = static_cast<std::size_t>(*mode);
+      if (seen_[index].insert(record.Chapter).second) lists.chapters[index].push_back(record.Chapter);
+    }
+    return true;
   }
-  return lists;
+
+  RebuiltLists lists;
+  std::optional<std::string> invalidChapter;
+
+ private:
+  const ChapterVouch& vouch_;
+  std::array<std::unordered_set<std::string>, kChapterModes.size()> seen_;
+};
+
+// A missing log is an empty one. A line that can't be read is passed over here and reported
+// when the counters are rebuilt.
+Failure readLog(const DataFolder& folder, ListRebuild& rebuild) {
+  Result<std::string> bytes = readWholeFile(folder, kLogFile);
+  if (!bytes.ok()) return bytes.error->number == error_number::fileNotFound ? std::nullopt : bytes.error;
+  readQsoRecords(bytes.value, [&](const QsoRecord& record, int) { return rebuild.take(record); });
+  return std::nullopt;
 }
 
 void writeFiles(Context& ctx, const RebuiltLists& lists) {
@@ -110,18 +110,8 @@ void showLists(MainForm& form, const RebuiltLists& lists) {
     ListBox& list = form.workedList(mode);
     list.clear();
     for (const std::string& chapter : lists.chapters[static_cast<std::size_t>(mode)]) list.add(chapter);
-    chapterTotal(form.counters, mode) = static_cast<std::int16_t>(list.count());
   }
   form.N = 0;
-}
-
-void countRecords(Context& ctx, const std::vector<QsoRecord>& records) {
-  for (const QsoRecord& record : records) {
-    if (record.Comment == kDupeMarker) continue;
-    for (const FileError& failure : CountContact(ctx.form.counters, record.Band, record.Mode)) report(ctx, failure);
-  }
-  if (Failure failure = recomputeTotal(ctx.form.counters)) report(ctx, *failure);
-  ShowCounters(ctx.form);
 }
 
 }  // namespace
@@ -135,19 +125,21 @@ void Recount(Context& ctx) {
   // the lists and the bonus-call file as they were.
   Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
   if (!table.ok()) return report(ctx, *table.error);
-  Result<std::vector<QsoRecord>> records = readLogRecords(ctx);
-  if (!records.ok()) return report(ctx, *records.error);
-  if (std::optional<std::string> invalid = firstInvalidChapter(records.value, ChapterVouch(table.value))) {
-    ctx.op.message(invalidChapterText(*invalid));
+  const ChapterVouch vouch(table.value);
+  ListRebuild rebuild(vouch);
+  if (Failure failure = readLog(ctx.folder, rebuild)) return report(ctx, *failure);
+  if (rebuild.invalidChapter) {
+    ctx.op.message(invalidChapterText(*rebuild.invalidChapter));
     ctx.window.endProgram();
     return;
   }
 
   ZeroCounters(ctx.form.counters);
-  const RebuiltLists lists = rebuildLists(records.value);
-  writeFiles(ctx, lists);
-  showLists(ctx.form, lists);
-  countRecords(ctx, records.value);
+  writeFiles(ctx, rebuild.lists);
+  showLists(ctx.form, rebuild.lists);
+  // Counting every contact of the log into the zeroed block takes the chapter totals from the
+  // rebuilt lists.
+  SetCounters(ctx);
   ctx.op.message(std::string(kRecountCompleted));
 }
 

@@ -28,7 +28,7 @@ class RecountTest : public ::testing::Test {
   }
   void startWithLog(const std::string& log) {
     driver.folder.write("vcqsolog.txt", log);
-    driver.start();
+    driver.startNormally();
     driver.op.clear();
   }
   MainForm& form() { return driver.form(); }
@@ -93,15 +93,19 @@ TEST_F(RecountTest, StartsFromZeroEveryTime) {
 }
 
 TEST_F(RecountTest, ScoreShowingZeroMeansNothingToRecount) {
+  // Contacts but no chapter in any list: the clock's refresh shows a score of 0.
+  for (const char* list : {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt"}) driver.folder.write(list, "");
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
-  form().txtTotScore.text = "0";  // as the clock's refresh shows a log without chapters
+  driver.tick(form().Timer1);
+  ASSERT_EQ(form().txtTotScore.text, "0");
   const std::vector<std::string> before = files();
 
   driver.command("mnuRecount");
 
   EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"You have nothing to Re-Count"});
   EXPECT_EQ(files(), before);
-  EXPECT_EQ(form().counters.ptot, 0);
+  EXPECT_EQ(form().counters.chptot, 0);
+  EXPECT_TRUE(form().lstChptrswrked.items.empty());
 }
 
 TEST_F(RecountTest, FirstInvalidChapterEndsTheProgramWithEveryFileAsBefore) {
@@ -117,7 +121,7 @@ TEST_F(RecountTest, FirstInvalidChapterEndsTheProgramWithEveryFileAsBefore) {
                                            logLine("K1AAC   ", "997", "20 ", "CW "));
     // A short table, so that 005 is missing from it.
     local.folder.write("VCChapters.txt", "\"012\",\"Twelve\"\r\n\"599\",\"Non-member\"\r\n\"999\",\"End\"\r\n");
-    local.start();
+    local.startNormally();
     local.op.clear();
     const std::string lists = local.folder.read("Chapsworked.txt") + local.folder.read("BonusCall.txt");
 

@@ -54,7 +54,7 @@ class SummaryFileTest : public ::testing::Test {
     driver.folder.addShippedChapterTable();
   }
   void startAndClear() {
-    driver.start();
+    driver.startNormally();
     driver.op.clear();
   }
   std::string summary() const { return driver.folder.read("VC2ABC2024.txt"); }
@@ -208,7 +208,7 @@ TEST_F(SummaryFileTest, FailureEndsTheCommandAndLeavesNoFile) {
   for (const Case& c : cases) {
     FormDriver local;
     local.folder.write("LogOnFile.txt", kLogin);
-    local.start();
+    local.startNormally();
     c.breakIt(local.folder);
     local.op.clear();
     local.command("mnuToFile");

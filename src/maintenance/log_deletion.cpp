@@ -1,0 +1,79 @@
+#include "maintenance/log_deletion.h"
+
+#include <array>
+#include <string>
+
+#include "records/bonus_calls.h"
+#include "records/qso_log.h"
+#include "records/text_file.h"
+#include "records/worked_chapters.h"
+#include "screen/tally_view.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kFirstQuestion = "Are you sure you want to Delete the QSOLOG  and associated files?";
+constexpr std::string_view kSecondQuestion =
+    "Are you REALLY SURE you want to Delete the QSOLOG?  You will LOSE YOUR LOG!";
+
+// In the order they are deleted. The first four come back empty at once; the bonus-call file
+// only with the next claim or the next start.
+std::array<std::string, 5> deletedFiles() {
+  return {kLogFile, workedChapterFile(ChapterMode::Phone), workedChapterFile(ChapterMode::CW),
+          workedChapterFile(ChapterMode::Digital), kBonusCallFile};
+}
+constexpr std::size_t kRecreatedFiles = 4;
+
+void endOnFailure(Context& ctx, const FileError& failure) {
+  ctx.op.beep();
+  ctx.op.message(failure.description, std::nullopt, Icon::Critical);
+  ctx.window.endProgram();
+}
+
+// False when a file could not be deleted for any reason but its absence.
+bool deleteFiles(Context& ctx) {
+  for (const std::string& file : deletedFiles()) {
+    Failure failure = removeFile(ctx.folder, file);
+    if (failure && failure->number != error_number::fileNotFound) {
+      endOnFailure(ctx, *failure);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool recreateFiles(Context& ctx) {
+  const std::array<std::string, 5> files = deletedFiles();
+  for (std::size_t i = 0; i < kRecreatedFiles; ++i) {
+    if (Failure failure = touchFile(ctx.folder, files[i])) {
+      endOnFailure(ctx, *failure);
+      return false;
+    }
+  }
+  return true;
+}
+
+void zeroTallies(Context& ctx) {
+  MainForm& form = ctx.form;
+  ZeroCounters(form.counters);
+  SetCounters(ctx);
+  for (ChapterMode mode : kChapterModes) {
+    form.workedList(mode).clear();
+    chapterTotal(form.counters, mode) = 0;
+  }
+  // The clock's next refresh writes the zeros.
+  for (TextBox* total : {&form.txtTotChap, &form.txtOChptot, &form.txtDigChapTot}) total->text.clear();
+}
+
+}  // namespace
+
+void DeleteLog(Context& ctx) {
+  if (!ctx.op.ask(std::string(kFirstQuestion))) return;
+  if (!ctx.op.ask(std::string(kSecondQuestion))) return;
+  if (!deleteFiles(ctx)) return;
+  ctx.form.txtRecentLog.text.clear();
+  if (!recreateFiles(ctx)) return;
+  zeroTallies(ctx);
+}
+
+}  // namespace vc
