@@ -2,16 +2,12 @@
 
 namespace vc {
 
-namespace {
-
 std::string_view trimmedView(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(' ');
   return text.substr(first, last - first + 1);
 }
-
-}  // namespace
 
 bool splitValueViews(std::string_view line, std::vector<std::string_view>& values) {
   values.clear();

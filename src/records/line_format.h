@@ -32,5 +32,7 @@ std::string inQuotes(std::string_view text);
 std::string quotedLine(const std::vector<std::string>& values);
 
 std::string trimmed(std::string_view text);
+// The same without copying: a view into `text`.
+std::string_view trimmedView(std::string_view text);
 
 }  // namespace vc

@@ -28,9 +28,13 @@ Result<int> CountLogLines(const DataFolder& folder) {
   return result;
 }
 
+bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) {
+  return splitValueViews(line, values) && values.size() == QsoRecord::kFieldCount;
+}
+
 bool parseQsoLine(std::string_view line, QsoRecord& record) {
   thread_local std::vector<std::string_view> values;
-  if (!splitValueViews(line, values) || values.size() != QsoRecord::kFieldCount) return false;
+  if (!splitQsoLine(line, values)) return false;
   record.Callsign = fitWidth(values[0], QsoRecord::kCallsignWidth);
   record.RptSent = fitWidth(values[1], QsoRecord::kRptSentWidth);
   record.RptRcv = fitWidth(values[2], QsoRecord::kRptRcvWidth);
@@ -44,15 +48,18 @@ bool parseQsoLine(std::string_view line, QsoRecord& record) {
   return true;
 }
 
+FileError malformedLogLine(int lineNumber) {
+  return FileError{error_number::inputPastEnd, "Line " + std::to_string(lineNumber) + " of " + kLogFile +
+                                                   " is not a contact of ten values in double quotes and was passed over"};
+}
+
 Failure readQsoRecords(std::string_view bytes, const std::function<bool(const QsoRecord&, int lineNumber)>& visit) {
   Failure firstBadLine;
   QsoRecord record;
   forEachLine(bytes, [&](std::string_view line, int lineNumber) {
     if (!parseQsoLine(line, record)) {
       if (!firstBadLine) {
-        firstBadLine = FileError{error_number::inputPastEnd,
-                                 "Line " + std::to_string(lineNumber) + " of " + kLogFile +
-                                     " is not a contact of ten values in double quotes and was passed over"};
+        firstBadLine = malformedLogLine(lineNumber);
       }
       return true;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/data_folder.h"
 #include "records/file_error.h"
@@ -22,9 +23,16 @@ Failure AppendQso(const DataFolder& folder, const QsoRecord& record);
 // The number of lines in the log, a last line without a line end included.
 Result<int> CountLogLines(const DataFolder& folder);
 
+// The values of one log line (without its line end) as they stand in the file, padding kept.
+// False when it does not hold exactly ten values or holds a stray double quote.
+bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values);
+
 // Parses one log line (without its line end). False when it does not hold exactly ten values
 // or holds a stray double quote.
 bool parseQsoLine(std::string_view line, QsoRecord& record);
+
+// The failure that reports a log line that is not a contact and was passed over.
+FileError malformedLogLine(int lineNumber);
 
 // Reads the log from the top and hands each record to `visit` with its line number; visit
 // returns false to stop. A line that can't be parsed is passed over, so it shifts no other

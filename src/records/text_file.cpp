@@ -1,6 +1,7 @@
 #include "records/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,17 +42,25 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
     result.error = errorFromErrno(errno, name);
     return result;
   }
-  char buffer[1 << 16];
+  // Read straight into a buffer of the file's size (one byte more, to see the end at once);
+  // the checks on every Tab read whole files, so a copy per chunk would be felt.
+  std::string& bytes = result.value;
+  struct stat status {};
+  std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  bytes.resize(expected + 1);
+  std::size_t filled = 0;
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+    ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       result.error = errorFromErrno(errno, name);
       break;
     }
     if (got == 0) break;
-    result.value.append(buffer, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
+  bytes.resize(filled);
   ::close(fd);
   return result;
 }

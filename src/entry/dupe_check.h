@@ -1,0 +1,13 @@
+#pragma once
+// The dupe check: a station may be worked once per band and mode.
+
+#include "screen/context.h"
+
+namespace vc {
+
+// Looks for the earliest contact in the log with the callsign of the entry row on the band and
+// mode now chosen. When there is one, asks whether to go on: Yes marks the comment "DUPE" (the
+// contact is logged but not counted), No clears the entry row.
+void CkBandMode(Context& ctx);
+
+}  // namespace vc
