@@ -5,7 +5,10 @@
 #include "app/login_window.h"
 #include "app/start_message.h"
 #include "app/tallies.h"
+#include "entry/callsign_entry.h"
 #include "entry/chapter_entry_handlers.h"
+#include "entry/history_commands.h"
+#include "entry/searches.h"
 #include "maintenance/maintenance_handlers.h"
 #include "reports/summary_file.h"
 
@@ -21,6 +24,9 @@ HandlerTable buildHandlers(Clock& clock) {
   registerChapterEntryHandlers(table);
   registerMaintenanceHandlers(table);
   registerReportHandlers(table);
+  registerCallsignEntryHandlers(table);
+  registerHistoryHandlers(table);
+  registerSearchHandlers(table);
   return table;
 }
 

@@ -1,13 +1,14 @@
 #include "entry/log_view.h"
 
 #include "records/qso_log.h"
+#include "records/qso_log_search.h"
 #include "records/text_file.h"
 #include "screen/error_message.h"
 
 namespace vc {
 namespace {
 
-constexpr int kRecentLines = 9;
+constexpr std::size_t kRecentLines = 9;
 constexpr std::string_view kShowLogLine = "This error occurred showing the Log";
 
 std::string recentLogLine(const QsoRecord& r) {
@@ -22,18 +23,14 @@ void DisplayLog(Context& ctx) {
   form.txtPrevCon.visible = false;
   form.txtRecentLog.visible = true;
   form.txtRecentLog.text.clear();
-  // One read serves both the count and the records.
   Result<std::string> bytes = readWholeFile(ctx.folder, kLogFile);
   if (!bytes.ok()) {
     reportError(ctx.op, *bytes.error, kShowLogLine);
     return;
   }
-  int lines = 0;
-  forEachLine(bytes.value, [&](std::string_view, int) { return ++lines < kMaxLogLines; });
-  const int firstShown = lines - (kRecentLines - 1);
-  Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int lineNumber) {
-    if (lineNumber >= firstShown) form.txtRecentLog.text += recentLogLine(record);
-    form.scratch = record;
+  // Only the last nine lines are shown, so only they are parsed, however long the log.
+  Failure badLine = readLastQsoRecords(bytes.value, kRecentLines, [&](const QsoRecord& record, std::string_view) {
+    form.txtRecentLog.text += recentLogLine(record);
     return true;
   });
   if (badLine) reportError(ctx.op, *badLine, kShowLogLine);

@@ -40,7 +40,7 @@ HistoryLookup findHistoryRecord(std::string_view bytes, std::string_view callsig
       if (!lookup.badLine) lookup.badLine = notARecord(bytes, line);
       return true;
     }
-    if (trimmed(values[0]) != callsign) return true;
+    if (trimmedView(values[0]) != callsign) return true;
     lookup.found = values;
     return false;
   });

@@ -1,0 +1,111 @@
+#include "entry/callsign_entry.h"
+
+#include "entry/dupe_check.h"
+#include "entry/history_commands.h"
+#include "records/line_format.h"
+#include "records/login_record.h"
+#include "records/qso_log.h"
+#include "records/qso_log_search.h"
+#include "records/text_file.h"
+#include "records/windows1252.h"
+#include "screen/error_message.h"
+#include "screen/focus.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kLoginLine = "This error occurred reading the LogOn File";
+constexpr char kSlashedZero = '\xD8';  // Ø, which callsigns carry where a zero was typed
+
+std::optional<char> callsignKeyPress(Context& ctx, char typed) {
+  if (typed == '\r') {
+    ctx.op.message("You must press TAB to change Input Boxes");
+    return std::nullopt;
+  }
+  if (typed == '0') typed = kSlashedZero;
+  return upperCase1252(typed);
+}
+
+// The station's own callsign from the login record; the read also refreshes the window's copy
+// of the own chapter, the UTC offset and the e-mail address. Empty when the record can't be read.
+std::string readOwnCallsign(Context& ctx) {
+  Result<LoginRecord> login = readLoginRecord(ctx.folder);
+  if (!login.ok()) {
+    reportError(ctx.op, *login.error, kLoginLine);
+    return {};
+  }
+  ctx.form.ownChapter = login.value.chapterNumber;
+  ctx.form.uHr = login.value.utcOffset;
+  ctx.form.emailadr = login.value.email;
+  return login.value.callsign;
+}
+
+std::string previousContactLine(const QsoRecord& r) {
+  return "  " + r.QsoDate + "  " + r.QsoTime + "  " + r.Callsign + " " + r.RptSent + "  " + r.RptRcv + "  " +
+         r.Chapter + " " + r.Name + " " + r.Band + " " + r.Mode + " " + r.Comment + "\r\n";
+}
+
+void refuseOwnCallsign(MainForm& f, Operator& op) {
+  op.message("W A K E   U P!  Y O U  C A N 'T  W O R K  Y O U R S E L F!", std::string("Invalid"), Icon::Exclamation);
+  for (TextBox* field : {&f.txtCallsign, &f.txtYears, &f.txtRptRcv}) field->text.clear();
+  returnFocus(f, f.txtCallsign);
+}
+
+}  // namespace
+
+void CkPrevCon(Context& ctx) {
+  MainForm& f = ctx.form;
+  if (f.txtCallsign.text.empty()) return;
+  f.txtPrevCon.text.clear();
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) {
+    reportError(ctx.op, *log.error, own_line::previousContacts);
+    return;
+  }
+  bool filled = false;
+  Failure badLine = findQsoRecords(log.value, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
+    f.txtPrevCon.text += previousContactLine(r);
+    f.txtYears.text = r.RptSent;
+    f.txtRptRcv.text = r.RptRcv;
+    f.txtChapter.text = r.Chapter;
+    f.txtName.text = r.Name;
+    filled = true;
+    return true;
+  });
+  // The row now holds the latest contact: the cursor passes through the chapter field, so its
+  // check runs on the chapter filled in, and rests in the name field.
+  if (filled) {
+    advanceFocus(f, f.txtChapter);
+    advanceFocus(f, f.txtName);
+  }
+  if (badLine) reportError(ctx.op, *badLine, own_line::previousContacts);
+  f.txtRecentLog.visible = false;
+  f.txtPrevCon.visible = true;
+}
+
+void callsignExitCheck(Context& ctx) {
+  MainForm& f = ctx.form;
+  const std::string ownCallsign = readOwnCallsign(ctx);
+  if (f.txtCallsign.text.empty()) return;
+  if (f.txtCallsign.text == ownCallsign) {
+    refuseOwnCallsign(f, ctx.op);
+    return;
+  }
+  CkBandMode(ctx);  // its No answer empties the row
+  if (!f.txtCallsign.text.empty()) CkPrevCon(ctx);
+  if (f.HistoryFile == "On" && f.txtPrevCon.text.empty() && !f.txtCallsign.text.empty()) CkHistory(ctx);
+  if (f.txtChapter.text.empty() && f.txtPrevCon.text.empty()) {
+    f.txtPrevCon.text =
+        "     No previous contact or history for this station\r\n"
+        "     Enter all information and Press F11\r\n"
+        "     to add info to History file";
+    f.WritHist = 1;
+  }
+}
+
+void registerCallsignEntryHandlers(HandlerTable& table) {
+  table.keyPress["txtCallsign"] = callsignKeyPress;
+  table.lostFocus["txtCallsign"] = callsignExitCheck;
+}
+
+}  // namespace vc

@@ -1,0 +1,81 @@
+#include "entry/searches.h"
+
+#include "records/history_file.h"
+#include "records/line_format.h"
+#include "records/qso_log.h"
+#include "records/qso_log_search.h"
+#include "records/text_file.h"
+#include "screen/error_message.h"
+
+namespace vc {
+namespace {
+
+std::string logSearchLine(const std::vector<std::string_view>& v) {
+  std::string line = "  ";
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    line += v[i];
+    // Band and mode stand together, as in "160PHN".
+    if (i + 1 < v.size() && i != 5) line += ' ';
+  }
+  return line + "\r\n";
+}
+
+std::string historySearchLine(const HistoryValues& v) {
+  std::string line;
+  line.append(v[0]).append("   ").append(v[1]).append("   ").append(v[2]).append("\r\n");
+  return line;
+}
+
+// Both searches: the file's records that match the callsign field, one line each, in the
+// previous-contacts view in front of the recent log; `none` when nothing matches.
+template <class ReadRecords>
+void search(Context& ctx, const std::string& fileName, std::string_view ownLine, std::string_view none,
+            ReadRecords&& readRecords) {
+  MainForm& f = ctx.form;
+  f.txtPrevCon.text.clear();
+  Result<std::string> bytes = readWholeFile(ctx.folder, fileName);
+  if (!bytes.ok()) {
+    reportError(ctx.op, *bytes.error, ownLine);
+    return;
+  }
+  const CallsignQuery query(f.txtCallsign.text);
+  Failure badLine = readRecords(bytes.value, query, f.txtPrevCon.text);
+  if (f.txtPrevCon.text.empty()) f.txtPrevCon.text = none;
+  f.txtRecentLog.visible = true;
+  f.txtPrevCon.visible = true;
+  if (badLine) reportError(ctx.op, *badLine, ownLine);
+}
+
+void searchLog(Context& ctx) {
+  search(ctx, kLogFile, own_line::logSearch, "   No previous contact with this station",
+         [](std::string_view bytes, const CallsignQuery& query, std::string& out) {
+           return readQsoLineValues(bytes, [&](const std::vector<std::string_view>& values) {
+             if (query.matches(values[0])) out += logSearchLine(values);
+           });
+         });
+}
+
+void searchHistory(Context& ctx) {
+  search(ctx, kHistoryFile, own_line::historySearch, "No History found",
+         [](std::string_view bytes, const CallsignQuery& query, std::string& out) {
+           return readHistoryRecords(bytes, [&](const HistoryValues& values) {
+             if (query.matches(values[0])) out += historySearchLine(values);
+           });
+         });
+}
+
+}  // namespace
+
+CallsignQuery::CallsignQuery(const std::string& typed)
+    : pattern_(trimmed(typed)), typedLength_(typed.size()), wildcard_(pattern_) {}
+
+bool CallsignQuery::matches(std::string_view value) const {
+  return value.substr(0, typedLength_) == pattern_ || wildcard_.matches(trimmedView(value));
+}
+
+void registerSearchHandlers(HandlerTable& table) {
+  table.commands["mnuSearchLog"] = searchLog;
+  table.commands["mnuSearchHistory"] = searchHistory;
+}
+
+}  // namespace vc
