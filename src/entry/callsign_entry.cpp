@@ -1,12 +1,12 @@
 #include "entry/callsign_entry.h"
 
+#include "entry/checked_read.h"
 #include "entry/dupe_check.h"
 #include "entry/history_commands.h"
 #include "records/line_format.h"
 #include "records/login_record.h"
 #include "records/qso_log.h"
 #include "records/qso_log_search.h"
-#include "records/text_file.h"
 #include "records/windows1252.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
@@ -57,13 +57,10 @@ void CkPrevCon(Context& ctx) {
   MainForm& f = ctx.form;
   if (f.txtCallsign.text.empty()) return;
   f.txtPrevCon.text.clear();
-  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
-  if (!log.ok()) {
-    reportError(ctx.op, *log.error, own_line::previousContacts);
-    return;
-  }
+  std::optional<std::string> log = readOrReport(ctx, kLogFile, own_line::previousContacts);
+  if (!log) return;
   bool filled = false;
-  Failure badLine = findQsoRecords(log.value, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
+  Failure badLine = findQsoRecords(*log, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
     f.txtPrevCon.text += previousContactLine(r);
     f.txtYears.text = r.RptSent;
     f.txtRptRcv.text = r.RptRcv;

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "entry/checked_read.h"
 #include "records/line_format.h"
 #include "records/qso_log.h"
 #include "records/qso_log_search.h"
-#include "records/text_file.h"
 #include "screen/entry_row.h"
 #include "screen/error_message.h"
 
@@ -21,14 +21,11 @@ std::string dupeQuestion(const std::string& typedCallsign, const QsoRecord& firs
 
 void CkBandMode(Context& ctx) {
   MainForm& f = ctx.form;
-  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
-  if (!log.ok()) {
-    reportError(ctx.op, *log.error, own_line::dupeCheck);
-    return;
-  }
+  std::optional<std::string> log = readOrReport(ctx, kLogFile, own_line::dupeCheck);
+  if (!log) return;
   const std::string band = f.cboBand.text(), mode = f.cboMode.text();
   std::optional<QsoRecord> dupe;
-  Failure badLine = findQsoRecords(log.value, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record, std::string_view) {
+  Failure badLine = findQsoRecords(*log, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record, std::string_view) {
     if (trimmedView(record.Band) != trimmedView(band) || trimmedView(record.Mode) != trimmedView(mode)) return true;
     dupe = record;
     return false;

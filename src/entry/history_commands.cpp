@@ -1,8 +1,8 @@
 #include "entry/history_commands.h"
 
+#include "entry/checked_read.h"
 #include "records/history_file.h"
 #include "records/line_format.h"
-#include "records/text_file.h"
 #include "screen/entry_row.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
@@ -36,12 +36,9 @@ void addStationToHistory(Context& ctx) {
 
 void CkHistory(Context& ctx) {
   MainForm& f = ctx.form;
-  Result<std::string> history = readWholeFile(ctx.folder, kHistoryFile);
-  if (!history.ok()) {
-    reportError(ctx.op, *history.error, own_line::historyCheck);
-    return;
-  }
-  HistoryLookup lookup = findHistoryRecord(history.value, trimmedView(f.txtCallsign.text));
+  std::optional<std::string> history = readOrReport(ctx, kHistoryFile, own_line::historyCheck);
+  if (!history) return;
+  HistoryLookup lookup = findHistoryRecord(*history, trimmedView(f.txtCallsign.text));
   if (lookup.badLine) reportError(ctx.op, *lookup.badLine, own_line::historyCheck);
   if (!lookup.found) return;
   const HistoryValues& record = *lookup.found;

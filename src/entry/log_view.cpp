@@ -1,8 +1,8 @@
 #include "entry/log_view.h"
 
+#include "entry/checked_read.h"
 #include "records/qso_log.h"
 #include "records/qso_log_search.h"
-#include "records/text_file.h"
 #include "screen/error_message.h"
 
 namespace vc {
@@ -23,13 +23,10 @@ void DisplayLog(Context& ctx) {
   form.txtPrevCon.visible = false;
   form.txtRecentLog.visible = true;
   form.txtRecentLog.text.clear();
-  Result<std::string> bytes = readWholeFile(ctx.folder, kLogFile);
-  if (!bytes.ok()) {
-    reportError(ctx.op, *bytes.error, kShowLogLine);
-    return;
-  }
+  std::optional<std::string> bytes = readOrReport(ctx, kLogFile, kShowLogLine);
+  if (!bytes) return;
   // Only the last nine lines are shown, so only they are parsed, however long the log.
-  Failure badLine = readLastQsoRecords(bytes.value, kRecentLines, [&](const QsoRecord& record, std::string_view) {
+  Failure badLine = readLastQsoRecords(*bytes, kRecentLines, [&](const QsoRecord& record, std::string_view) {
     form.txtRecentLog.text += recentLogLine(record);
     return true;
   });

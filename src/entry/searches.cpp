@@ -1,29 +1,27 @@
 #include "entry/searches.h"
 
+#include "entry/checked_read.h"
 #include "records/history_file.h"
 #include "records/line_format.h"
 #include "records/qso_log.h"
 #include "records/qso_log_search.h"
-#include "records/text_file.h"
 #include "screen/error_message.h"
 
 namespace vc {
 namespace {
 
-std::string logSearchLine(const std::vector<std::string_view>& v) {
-  std::string line = "  ";
+void appendLogSearchLine(std::string& out, const std::vector<std::string_view>& v) {
+  out += "  ";
   for (std::size_t i = 0; i < v.size(); ++i) {
-    line += v[i];
+    out += v[i];
     // Band and mode stand together, as in "160PHN".
-    if (i + 1 < v.size() && i != 5) line += ' ';
+    if (i + 1 < v.size() && i != 5) out += ' ';
   }
-  return line + "\r\n";
+  out += "\r\n";
 }
 
-std::string historySearchLine(const HistoryValues& v) {
-  std::string line;
-  line.append(v[0]).append("   ").append(v[1]).append("   ").append(v[2]).append("\r\n");
-  return line;
+void appendHistorySearchLine(std::string& out, const HistoryValues& v) {
+  out.append(v[0]).append("   ").append(v[1]).append("   ").append(v[2]).append("\r\n");
 }
 
 // Both searches: the file's records that match the callsign field, one line each, in the
@@ -33,13 +31,10 @@ void search(Context& ctx, const std::string& fileName, std::string_view ownLine,
             ReadRecords&& readRecords) {
   MainForm& f = ctx.form;
   f.txtPrevCon.text.clear();
-  Result<std::string> bytes = readWholeFile(ctx.folder, fileName);
-  if (!bytes.ok()) {
-    reportError(ctx.op, *bytes.error, ownLine);
-    return;
-  }
+  std::optional<std::string> bytes = readOrReport(ctx, fileName, ownLine);
+  if (!bytes) return;
   const CallsignQuery query(f.txtCallsign.text);
-  Failure badLine = readRecords(bytes.value, query, f.txtPrevCon.text);
+  Failure badLine = readRecords(*bytes, query, f.txtPrevCon.text);
   if (f.txtPrevCon.text.empty()) f.txtPrevCon.text = none;
   f.txtRecentLog.visible = true;
   f.txtPrevCon.visible = true;
@@ -50,7 +45,7 @@ void searchLog(Context& ctx) {
   search(ctx, kLogFile, own_line::logSearch, "   No previous contact with this station",
          [](std::string_view bytes, const CallsignQuery& query, std::string& out) {
            return readQsoLineValues(bytes, [&](const std::vector<std::string_view>& values) {
-             if (query.matches(values[0])) out += logSearchLine(values);
+             if (query.matches(values[0])) appendLogSearchLine(out, values);
            });
          });
 }
@@ -59,7 +54,7 @@ void searchHistory(Context& ctx) {
   search(ctx, kHistoryFile, own_line::historySearch, "No History found",
          [](std::string_view bytes, const CallsignQuery& query, std::string& out) {
            return readHistoryRecords(bytes, [&](const HistoryValues& values) {
-             if (query.matches(values[0])) out += historySearchLine(values);
+             if (query.matches(values[0])) appendHistorySearchLine(out, values);
            });
          });
 }

@@ -9,6 +9,17 @@ std::string_view trimmedView(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+namespace {
+
+// Where `c` next stands in `line` at or after `from`, or the line's length. Values are a few
+// characters long, so a plain loop beats a library call per value.
+std::size_t nextOf(std::string_view line, char c, std::size_t from) {
+  while (from < line.size() && line[from] != c) ++from;
+  return from;
+}
+
+}  // namespace
+
 bool splitValueViews(std::string_view line, std::vector<std::string_view>& values) {
   values.clear();
   bool wellFormed = true;
@@ -17,17 +28,12 @@ bool splitValueViews(std::string_view line, std::vector<std::string_view>& value
   for (;;) {
     while (pos < line.size() && line[pos] == ' ') ++pos;
     if (pos < line.size() && line[pos] == '"') {
-      std::size_t close = line.find('"', pos + 1);
-      if (close == std::string_view::npos) {
-        wellFormed = false;
-        close = line.size();
-      }
+      std::size_t close = nextOf(line, '"', pos + 1);
+      if (close == line.size()) wellFormed = false;
       values.push_back(line.substr(pos + 1, close - pos - 1));
-      std::size_t comma = line.find(',', close);
-      pos = comma == std::string_view::npos ? line.size() : comma;
+      pos = nextOf(line, ',', close);
     } else {
-      std::size_t comma = line.find(',', pos);
-      std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+      std::size_t end = nextOf(line, ',', pos);
       values.push_back(trimmedView(line.substr(pos, end - pos)));
       pos = end;
     }

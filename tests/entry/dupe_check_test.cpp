@@ -7,10 +7,19 @@
 namespace vc::test {
 namespace {
 
-class DupeCheckTest : public CallsignFixture {};
-
 const std::string kWorkedTwiceOn20Phone = logLine("TEST1", "012", "SAM", "20", "PHN", "14:35") +
                                           logLine("TEST1", "012", "BOB", "20", "PHN", "15:00", "DUPE");
+
+class DupeCheckTest : public CallsignFixture {
+ protected:
+  // TEST1 worked twice on 20 m phone; the row has the comment VEV when TEST1 is entered again.
+  void enterTheDupeAnswering(bool yes) {
+    start(kWorkedTwiceOn20Phone);
+    driver.typeInto(form().txtComment, "VEV");
+    driver.op.answer(yes);
+    enterCallsign("TEST1");
+  }
+};
 
 TEST_F(DupeCheckTest, OnlyTheSameCallsignBandAndModeAskTheQuestion) {
   struct Case {
@@ -44,10 +53,7 @@ TEST_F(DupeCheckTest, OnlyTheSameCallsignBandAndModeAskTheQuestion) {
 }
 
 TEST_F(DupeCheckTest, TheQuestionNamesTheFirstContactAndYesMarksTheCommentDupe) {
-  start(kWorkedTwiceOn20Phone);
-  driver.typeInto(form().txtComment, "VEV");
-  driver.op.answer(true);
-  enterCallsign("TEST1");
+  enterTheDupeAnswering(true);
 
   ASSERT_EQ(driver.op.shown.size(), 1u);
   const ShownMessage& question = driver.op.shown[0];
@@ -65,10 +71,7 @@ TEST_F(DupeCheckTest, TheQuestionNamesTheFirstContactAndYesMarksTheCommentDupe) 
 }
 
 TEST_F(DupeCheckTest, NoEmptiesTheRowAndSkipsTheOtherChecks) {
-  start(kWorkedTwiceOn20Phone);
-  driver.typeInto(form().txtComment, "VEV");
-  driver.op.answer(false);
-  enterCallsign("TEST1");
+  enterTheDupeAnswering(false);
 
   EXPECT_EQ(driver.op.shown.size(), 1u);
   for (TextBox* field : {&form().txtCallsign, &form().txtYears, &form().txtRptRcv, &form().txtChapter,
