@@ -63,10 +63,21 @@ TEST_F(CallsignEntryTest, AStationWorkedTwiceIsListedOldestFirstAndTheRowTakesTh
   EXPECT_FALSE(form().txtRecentLog.visible);
   EXPECT_EQ(form().txtChapter.text, "012");
   EXPECT_EQ(form().txtName.text, "SAM    ");
-  EXPECT_FALSE(form().txtYears.text.empty());
-  EXPECT_FALSE(form().txtRptRcv.text.empty());
+  // The report field was entered first: its defaults replace the copied reports.
+  EXPECT_EQ(form().txtYears.text, "59");
+  EXPECT_EQ(form().txtRptRcv.text, "59");
+  // Then the chapter check ran on the chapter filled in: 012 is new on phone.
+  EXPECT_EQ(form().chpfocck, "no");
+  EXPECT_EQ(form().N, 1);
+  EXPECT_EQ(form().txtNewChap.text, "Rivermoor Chapter,Chapter 012 is a NEW CHAPTER!");
   EXPECT_EQ(driver.focusName(), "txtName");
   EXPECT_EQ(form().WritHist, 0);
+
+  // The row is complete: Insert logs the contact with the latest name.
+  driver.insert();
+  EXPECT_TRUE(driver.op.shown.empty());
+  EXPECT_NE(driver.folder.read("vcqsolog.txt").find("\"K1ABC   \",\"59  \",\"59  \",\"012\",\"SAM    \",\"20 \""),
+            std::string::npos);
 }
 
 TEST_F(CallsignEntryTest, AStationInTheHistoryFileFillsTheRowFromItsFirstRecord) {
@@ -77,6 +88,7 @@ TEST_F(CallsignEntryTest, AStationInTheHistoryFileFillsTheRowFromItsFirstRecord)
   EXPECT_TRUE(form().txtPrevCon.visible);
   EXPECT_EQ(form().txtChapter.text, "012");
   EXPECT_EQ(form().txtName.text, "SAM");
+  EXPECT_EQ(form().N, 1) << "the chapter check ran on the chapter from the history file";
   EXPECT_EQ(driver.focusName(), "txtName");
   EXPECT_EQ(form().WritHist, 0);
 }

@@ -14,6 +14,13 @@ class ChapterCheckTest : public EntryTest {
     form().txtChapter.selectAll();
     driver.type(text);
   }
+  // The own chapter as the station's login record holds it: every reading of the record (the
+  // callsign check among them) takes it from there.
+  void setOwnChapter(const std::string& chapter) {
+    LoginRecord station = readLoginRecord(DataFolder(driver.folder.path())).value;
+    station.chapterNumber = chapter;
+    driver.folder.write("LogOnFile.txt", station.toLine());
+  }
   // From the chapter field the row is cleared with 88, elsewhere with the Clear command.
   void clearRow() {
     if (driver.focusName() == "txtChapter") {
@@ -149,14 +156,14 @@ TEST_F(ChapterCheckTest, FailedStepIsReportedOnceAndKeepsTheChapterUnverified) {
        chapterFileError(62, "Input past end of file: VCChapters.txt")},
       {"phone list missing", [this] { std::filesystem::remove(driver.folder.path() / "Chapsworked.txt"); },
        "12", chapterFileError(53, "File not found: Chapsworked.txt")},
-      {"own chapter not a number", [this] { form().ownChapter = "X7"; }, "",
+      {"own chapter not a number", [this] { setOwnChapter("X7"); }, "",
        chapterFileError(13, "Type mismatch")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     driver.folder.write("VCChapters.txt", kSmallChapterTable);
     driver.folder.write("Chapsworked.txt", "");
-    form().ownChapter = "007";
+    setOwnChapter("007");
     c.arrange();
     driver.op.clear();
 
@@ -175,7 +182,7 @@ TEST_F(ChapterCheckTest, FailedStepIsReportedOnceAndKeepsTheChapterUnverified) {
 }
 
 TEST_F(ChapterCheckTest, OwnChapterMissingAsksForAChapter) {
-  form().ownChapter = "";
+  setOwnChapter("");
   typeUpToName("W1AW", "");
   EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"You MUST enter a chapter number and PRESS TAB"});
   EXPECT_EQ(driver.op.shown[0].title, std::nullopt);

@@ -7,17 +7,17 @@
 namespace vc::test {
 namespace {
 
-const std::string kWorkedTwiceOn20Phone = logLine("TEST1", "012", "SAM", "20", "PHN", "14:35") +
-                                          logLine("TEST1", "012", "BOB", "20", "PHN", "15:00", "DUPE");
+const std::string kWorkedTwiceOn20Phone = logLine("K1TST", "012", "SAM", "20", "PHN", "14:35") +
+                                          logLine("K1TST", "012", "BOB", "20", "PHN", "15:00", "DUPE");
 
 class DupeCheckTest : public CallsignFixture {
  protected:
-  // TEST1 worked twice on 20 m phone; the row has the comment VEV when TEST1 is entered again.
+  // K1TST worked twice on 20 m phone; the row has the comment VEV when K1TST is entered again.
   void enterTheDupeAnswering(bool yes) {
     start(kWorkedTwiceOn20Phone);
     driver.typeInto(form().txtComment, "VEV");
     driver.op.answer(yes);
-    enterCallsign("TEST1");
+    enterCallsign("K1TST");
   }
 };
 
@@ -29,13 +29,13 @@ TEST_F(DupeCheckTest, OnlyTheSameCallsignBandAndModeAskTheQuestion) {
     bool asked;
   };
   const std::vector<Case> cases = {
-      {"same band and mode", kWorkedTwiceOn20Phone, "TEST1", "20", "PHN", true},
-      {"another band", kWorkedTwiceOn20Phone, "TEST1", "40", "PHN", false},
-      {"another mode", kWorkedTwiceOn20Phone, "TEST1", "20", "CW", false},
-      {"an empty log", "", "TEST1", "20", "PHN", false},
-      {"80 m, whose band key is padded", logLine("TEST1", "012", "SAM", "80", "CW"), "TEST1", "80", "CW", true},
+      {"same band and mode", kWorkedTwiceOn20Phone, "K1TST", "20", "PHN", true},
+      {"another band", kWorkedTwiceOn20Phone, "K1TST", "40", "PHN", false},
+      {"another mode", kWorkedTwiceOn20Phone, "K1TST", "20", "CW", false},
+      {"an empty log", "", "K1TST", "20", "PHN", false},
+      {"80 m, whose band key is padded", logLine("K1TST", "012", "SAM", "80", "CW"), "K1TST", "80", "CW", true},
       {"a callsign logged cut to eight characters", logLine("VC1ABCDEFG", "012", "SAM"), "VC1ABCDEFG", "20", "PHN", false},
-      {"a callsign written in small letters by another tool", logLine("test1", "012", "SAM"), "TEST1", "20", "PHN", false},
+      {"a callsign written in small letters by another tool", logLine("k1tst", "012", "SAM"), "K1TST", "20", "PHN", false},
   };
   for (const Case& c : cases) {
     FormDriver fresh;
@@ -58,14 +58,14 @@ TEST_F(DupeCheckTest, TheQuestionNamesTheFirstContactAndYesMarksTheCommentDupe) 
   ASSERT_EQ(driver.op.shown.size(), 1u);
   const ShownMessage& question = driver.op.shown[0];
   EXPECT_EQ(question.text,
-            "TEST1" "  " "SAM    " "  " " is a Dupe this Band & Mode worked " "09/18/2021" " " "14:35 "
+            "K1TST" "  " "SAM    " "  " " is a Dupe this Band & Mode worked " "09/18/2021" " " "14:35 "
             "  Do You wish to continue?");
   EXPECT_TRUE(question.question);
   EXPECT_EQ(question.title, std::optional<std::string>(""));
   EXPECT_EQ(question.icon, Icon::Question);
   EXPECT_TRUE(question.defaultNo);
   EXPECT_EQ(form().txtComment.text, "DUPE");
-  EXPECT_EQ(form().txtCallsign.text, "TEST1");
+  EXPECT_EQ(form().txtCallsign.text, "K1TST");
   EXPECT_EQ(std::count(form().txtPrevCon.text.begin(), form().txtPrevCon.text.end(), '\n'), 2)
       << "the previous contacts are listed after the question";
 }

@@ -10,12 +10,14 @@ namespace {
 class HistoryCommandsTest : public CallsignFixture {
  protected:
   // An unknown station typed through to the name field: callsign, reports, chapter, name.
+  // The default reports are kept; the cursor ends in the name field.
   void typeUnknownStation(const std::string& chapter, const std::string& name) {
     enterCallsign("k0abc");
-    for (const std::string& text : {std::string("59"), std::string("59"), chapter, name}) {
-      driver.typeInto(*driver.form().focus, text);
-      driver.tab();
-    }
+    driver.tab();
+    driver.tab();
+    driver.type(chapter);
+    driver.tab();
+    driver.type(name);
   }
   std::string history() { return driver.folder.read("vchistory.txt"); }
 };
