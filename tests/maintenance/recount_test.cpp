@@ -161,6 +161,18 @@ TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
 }
 
+TEST_F(RecountTest, UnreadableLogLineIsPassedOverAndReportedOnce) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN") + "\"K1AAB\",\"59\"\r\n" + logLine("K1AAC   ", "007", "20 ", "PHN"));
+  driver.command("mnuRecount");
+
+  ASSERT_EQ(driver.op.texts().size(), 2u);
+  EXPECT_TRUE(driver.op.texts()[0].starts_with("An unexpected error as occurred: \r\nError number: 62\r\n"));
+  EXPECT_NE(driver.op.texts()[0].find("Line 2 of vcqsolog.txt"), std::string::npos);
+  EXPECT_EQ(driver.op.texts()[1], kCompleted);
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n\"007\"\r\n");
+  EXPECT_EQ(form().counters.ptot, 2);
+}
+
 TEST_F(RecountTest, UnreadableChapterTableStopsBeforeAnythingChanges) {
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   std::filesystem::remove(driver.folder.path() / "VCChapters.txt");

@@ -143,6 +143,34 @@ TEST_F(SummaryFileTest, FromRecordThousandTheDateMovesToItsOwnLine) {
   EXPECT_TRUE(sheet.ends_with("\r\n  1000 \r\n      " + rest));
 }
 
+TEST_F(SummaryFileTest, ScoresPast16BitsArePrintedWhole) {
+  // 120 phone and 120 CW contacts, each with its own chapter: 240 contacts times 240 chapters.
+  std::string log;
+  for (const char* mode : {"PHN", "CW "}) {
+    for (int chapter = 1; chapter <= 120; ++chapter) {
+      std::string number = std::to_string(chapter);
+      number.insert(0, 3 - number.size(), '0');
+      log += logLine("K1ABC   ", "59  ", "59  ", number, "SAM    ", "20 ", mode, "14:35 ", "");
+    }
+  }
+  driver.folder.write("vcqsolog.txt", log);
+  startAndClear();
+  driver.command("mnuRecount");
+  driver.op.clear();
+  driver.command("mnuToFile");
+
+  const std::string sheet = summary();
+  // Both three-digit numbers run past the next tab, so the phone line wraps twice.
+  EXPECT_NE(sheet.find("\r\n  PH QSOs:    120 \r\n" + std::string(17, ' ') + "X   PH Chapters    120 \r\n" +
+                       std::string(39, ' ') + "Equals PH Score:     14400 \r\n"),
+            std::string::npos);
+  EXPECT_EQ(lineStarting(sheet, "240 "), std::string(17, ' ') + " 240  X  PH+CW+DIG Chptrs: 240  Equals Total Score" +
+                                             "    57600 ");
+  EXPECT_EQ(lineStarting(sheet, "Total Score Plus"),
+            "     Total Score Plus Bonus Points (Max 100) equals Final Score:  57600");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kDoneMessage});
+}
+
 TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
   driver.folder.write("vcqsolog.txt", "");
   driver.folder.write("vc2abc2024.TXT", "an older summary");
