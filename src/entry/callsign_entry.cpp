@@ -7,6 +7,7 @@
 #include "records/login_record.h"
 #include "records/qso_log.h"
 #include "records/qso_log_search.h"
+#include "records/text_file.h"
 #include "records/windows1252.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
@@ -53,14 +54,14 @@ void refuseOwnCallsign(MainForm& f, Operator& op) {
 
 }  // namespace
 
-void CkPrevCon(Context& ctx) {
+void CkPrevCon(Context& ctx, const Result<std::string>& log) {
   MainForm& f = ctx.form;
   if (f.txtCallsign.text.empty()) return;
   f.txtPrevCon.text.clear();
-  std::optional<std::string> log = readOrReport(ctx, kLogFile, own_line::previousContacts);
-  if (!log) return;
+  const std::string* bytes = bytesOrReport(ctx, log, own_line::previousContacts);
+  if (!bytes) return;
   bool filled = false;
-  Failure badLine = findQsoRecords(*log, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
+  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
     f.txtPrevCon.text += previousContactLine(r);
     f.txtYears.text = r.RptSent;
     f.txtRptRcv.text = r.RptRcv;
@@ -88,8 +89,10 @@ void callsignExitCheck(Context& ctx) {
     refuseOwnCallsign(f, ctx.op);
     return;
   }
-  CkBandMode(ctx);  // its No answer empties the row
-  if (!f.txtCallsign.text.empty()) CkPrevCon(ctx);
+  // The dupe and the previous-contact checks go through the same log: it is read once for both.
+  const Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  CkBandMode(ctx, log);  // its No answer empties the row
+  if (!f.txtCallsign.text.empty()) CkPrevCon(ctx, log);
   if (f.HistoryFile == "On" && f.txtPrevCon.text.empty() && !f.txtCallsign.text.empty()) CkHistory(ctx);
   if (f.txtChapter.text.empty() && f.txtPrevCon.text.empty()) {
     f.txtPrevCon.text =

@@ -4,7 +4,6 @@
 
 #include "entry/checked_read.h"
 #include "records/line_format.h"
-#include "records/qso_log.h"
 #include "records/qso_log_search.h"
 #include "screen/entry_row.h"
 #include "screen/error_message.h"
@@ -19,13 +18,13 @@ std::string dupeQuestion(const std::string& typedCallsign, const QsoRecord& firs
 
 }  // namespace
 
-void CkBandMode(Context& ctx) {
+void CkBandMode(Context& ctx, const Result<std::string>& log) {
   MainForm& f = ctx.form;
-  std::optional<std::string> log = readOrReport(ctx, kLogFile, own_line::dupeCheck);
-  if (!log) return;
+  const std::string* bytes = bytesOrReport(ctx, log, own_line::dupeCheck);
+  if (!bytes) return;
   const std::string band = f.cboBand.text(), mode = f.cboMode.text();
   std::optional<QsoRecord> dupe;
-  Failure badLine = findQsoRecords(*log, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record, std::string_view) {
+  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record, std::string_view) {
     if (trimmedView(record.Band) != trimmedView(band) || trimmedView(record.Mode) != trimmedView(mode)) return true;
     dupe = record;
     return false;

@@ -6,11 +6,14 @@
 namespace vc {
 namespace {
 
-// Sixteen bytes compared at once. The block filter keeps the positions where both the first and
-// the last byte of the needle stand at the right distance; only those are compared in full.
-// Written with the compiler's vector extensions, so it needs no processor-specific header.
+// Sixteen bytes compared at once, four blocks to a step. The filter keeps the positions where
+// both the first and the last byte of the needle stand at the right distance; only a step with
+// such a position is looked at byte by byte. Written with the compiler's vector extensions, so
+// it needs no processor-specific header.
 using Block = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = sizeof(Block);
+constexpr std::size_t kStep = 4 * kBlock;
+using Mask = decltype(Block{} == Block{});  // all bits set where two blocks agree
 
 Block loadBlock(const char* at) {
   Block block;
@@ -24,11 +27,14 @@ Block filled(char c) {
   return block;
 }
 
-bool anySet(Block block) {
+bool anySet(Mask mask) {
   std::uint64_t halves[2];
-  std::memcpy(halves, &block, kBlock);
+  std::memcpy(halves, &mask, kBlock);
   return (halves[0] | halves[1]) != 0;
 }
+
+// Whether the needle stands at `at`, its first byte known to agree.
+bool standsAt(const char* at, std::string_view needle) { return std::memcmp(at, needle.data(), needle.size()) == 0; }
 
 }  // namespace
 
@@ -36,21 +42,22 @@ std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size
   if (needle.empty()) return from <= bytes.size() ? from : std::string_view::npos;
   if (from >= bytes.size() || bytes.size() - from < needle.size()) return std::string_view::npos;
   const char* data = bytes.data();
-  const std::size_t lastStart = bytes.size() - needle.size();  // the last position a match can start at
+  const std::size_t starts = bytes.size() - needle.size() + 1;  // positions a match can start at
   const std::size_t tail = needle.size() - 1;
   const Block first = filled(needle.front());
   const Block last = filled(needle.back());
+  auto candidates = [&](std::size_t at) {
+    return (loadBlock(data + at) == first) & (loadBlock(data + at + tail) == last);
+  };
   std::size_t at = from;
-  for (; at + kBlock <= lastStart + 1; at += kBlock) {
-    Block candidates = (loadBlock(data + at) == first) & (loadBlock(data + at + tail) == last);
-    if (!anySet(candidates)) continue;
-    for (std::size_t i = 0; i < kBlock; ++i) {
-      if (candidates[i] && std::memcmp(data + at + i, needle.data(), needle.size()) == 0) return at + i;
-    }
+  for (; at + kStep <= starts; at += kStep) {
+    if (!anySet(candidates(at) | candidates(at + kBlock) | candidates(at + 2 * kBlock) | candidates(at + 3 * kBlock)))
+      continue;
+    for (std::size_t i = at; i < at + kStep; ++i)
+      if (data[i] == needle.front() && standsAt(data + i, needle)) return i;
   }
-  for (; at <= lastStart; ++at) {
-    if (data[at] == needle.front() && std::memcmp(data + at, needle.data(), needle.size()) == 0) return at;
-  }
+  for (; at < starts; ++at)
+    if (data[at] == needle.front() && standsAt(data + at, needle)) return at;
   return std::string_view::npos;
 }
 

@@ -92,6 +92,10 @@ TEST_F(SearchesTest, LogSearchLinesShowTheValuesAsTheyStandWithBandAndModeTogeth
   EXPECT_TRUE(form().frmCounters.visible);
   EXPECT_EQ(driver.focusName(), "txtCallsign");
   EXPECT_EQ(form().txtCallsign.text, "K1ABC");
+
+  driver.command("mnuLog");
+  EXPECT_FALSE(form().frmCounters.visible);
+  EXPECT_FALSE(form().txtPrevCon.visible);
 }
 
 TEST_F(SearchesTest, HistorySearchListsCallsignChapterAndName) {
