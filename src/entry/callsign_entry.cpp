@@ -61,7 +61,7 @@ void CkPrevCon(Context& ctx, const Result<std::string>& log) {
   const std::string* bytes = bytesOrReport(ctx, log, own_line::previousContacts);
   if (!bytes) return;
   bool filled = false;
-  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r, std::string_view) {
+  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& r) {
     f.txtPrevCon.text += previousContactLine(r);
     f.txtYears.text = r.RptSent;
     f.txtRptRcv.text = r.RptRcv;

@@ -24,7 +24,7 @@ void CkBandMode(Context& ctx, const Result<std::string>& log) {
   if (!bytes) return;
   const std::string band = f.cboBand.text(), mode = f.cboMode.text();
   std::optional<QsoRecord> dupe;
-  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record, std::string_view) {
+  Failure badLine = findQsoRecords(*bytes, trimmedView(f.txtCallsign.text), [&](const QsoRecord& record) {
     if (trimmedView(record.Band) != trimmedView(band) || trimmedView(record.Mode) != trimmedView(mode)) return true;
     dupe = record;
     return false;

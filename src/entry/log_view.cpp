@@ -26,7 +26,7 @@ void DisplayLog(Context& ctx) {
   std::optional<std::string> bytes = readOrReport(ctx, kLogFile, kShowLogLine);
   if (!bytes) return;
   // Only the last nine lines are shown, so only they are parsed, however long the log.
-  Failure badLine = readLastQsoRecords(*bytes, kRecentLines, [&](const QsoRecord& record, std::string_view) {
+  Failure badLine = readLastQsoRecords(*bytes, kRecentLines, [&](const QsoRecord& record) {
     form.txtRecentLog.text += recentLogLine(record);
     return true;
   });

@@ -18,22 +18,22 @@ bool parseOrNote(std::string_view bytes, std::string_view line, QsoRecord& recor
 
 }  // namespace
 
-Failure findQsoRecords(std::string_view bytes, std::string_view callsign, const QsoLineVisit& visit) {
+Failure findQsoRecords(std::string_view bytes, std::string_view callsign, const QsoVisit& visit) {
   Failure badLine;
   QsoRecord record;
   forEachLineHolding(bytes, callsign, [&](std::string_view line) {
     if (!parseOrNote(bytes, line, record, badLine)) return true;
     if (trimmedView(record.Callsign) != callsign) return true;
-    return visit(record, line);
+    return visit(record);
   });
   return badLine;
 }
 
-Failure readLastQsoRecords(std::string_view bytes, std::size_t count, const QsoLineVisit& visit) {
+Failure readLastQsoRecords(std::string_view bytes, std::size_t count, const QsoVisit& visit) {
   Failure badLine;
   QsoRecord record;
   for (std::string_view line : lastLines(bytes, count)) {
-    if (parseOrNote(bytes, line, record, badLine) && !visit(record, line)) break;
+    if (parseOrNote(bytes, line, record, badLine) && !visit(record)) break;
   }
   return badLine;
 }

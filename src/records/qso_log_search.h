@@ -12,17 +12,17 @@
 
 namespace vc {
 
-using QsoLineVisit = std::function<bool(const QsoRecord&, std::string_view line)>;
+using QsoVisit = std::function<bool(const QsoRecord&)>;
 
 // Hands to `visit`, in log order, every record whose callsign without surrounding spaces equals
-// `callsign` exactly, with the line it was read from; visit returns false to stop. Lines that
+// `callsign` exactly; visit returns false to stop. Lines that
 // don't hold the callsign's bytes are not parsed (they can't be that station's); a line that
 // does but is not a contact is passed over and the first is returned as the failure.
-Failure findQsoRecords(std::string_view bytes, std::string_view callsign, const QsoLineVisit& visit);
+Failure findQsoRecords(std::string_view bytes, std::string_view callsign, const QsoVisit& visit);
 
 // Hands the records of the last `count` lines to `visit` in log order. A line among them that
 // is not a contact is passed over and the first is returned as the failure.
-Failure readLastQsoRecords(std::string_view bytes, std::size_t count, const QsoLineVisit& visit);
+Failure readLastQsoRecords(std::string_view bytes, std::size_t count, const QsoVisit& visit);
 
 // Hands the ten values of every contact line, as they stand in the file (padding kept), to
 // `visit` in log order. A line that is not a contact is passed over and the first is returned

@@ -17,7 +17,7 @@ TEST(QsoLogSearchTest, FindsTheStationsRecordsOnlyAndReportsTheFirstBrokenCandid
                             "\"K1ABC\",\"broken\r\n" + line("W1AW", "OTHER") + "\"W1AW\" stray\"\r\n" +
                             "  K1ABC  ,59,59,012,TWO,20,PHN,09/18/2021,14:35,\r\n";
   std::vector<std::string> names;
-  Failure badLine = findQsoRecords(bytes, "K1ABC", [&](const QsoRecord& r, std::string_view) {
+  Failure badLine = findQsoRecords(bytes, "K1ABC", [&](const QsoRecord& r) {
     names.push_back(r.Name);
     return true;
   });
@@ -30,7 +30,7 @@ TEST(QsoLogSearchTest, TheLastLinesAreReadWithoutTheRest) {
   std::string bytes = "not a contact at all\r\n";
   for (int i = 1; i <= 12; ++i) bytes += line("K" + std::to_string(i), "N");
   std::vector<std::string> calls;
-  Failure badLine = readLastQsoRecords(bytes, 9, [&](const QsoRecord& r, std::string_view) {
+  Failure badLine = readLastQsoRecords(bytes, 9, [&](const QsoRecord& r) {
     calls.push_back(r.Callsign);
     return true;
   });
