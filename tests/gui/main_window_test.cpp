@@ -6,15 +6,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QAction>
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
 
 #include "app/session.h"
 #include "gui/app_view.h"
-#include "records/login_record.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_operator.h"
+#include "support/station_files.h"
 #include "support/temp_folder.h"
 
 namespace vc::test {
@@ -23,15 +25,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.addShippedChapterTable();
-    LoginRecord station;
-    station.callsign = "VC1XYZ";
-    station.chapterNumber = "012";
-    station.report = "599";
-    station.name = "ANN";
-    station.contestYear = "2026";
-    folder.write("LogOnFile.txt", station.toLine());
-    folder.write("NoGreeting.txt", "\"NO\"\r\n");
+    writeRegisteredStation(folder);
     session = std::make_unique<Session>(DataFolder(folder.path()), op, clock);
     view = std::make_unique<gui::AppView>(*session);
     view->open();
@@ -74,6 +68,48 @@ TEST_F(MainWindowTest, ContactTypedThroughTheWidgetsIsLoggedWithInsert) {
             "\"K1ABC   \",\"59  \",\"59  \",\"012\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"\"\r\n");
   EXPECT_EQ(field("txtCallsign")->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), field("txtCallsign"));
+}
+
+TEST_F(MainWindowTest, TypedZeroBecomesSlashedZeroAndQuotesAreRefused) {
+  type("k0\"ab");
+  EXPECT_EQ(session->form().txtCallsign.text, "K\xD8" "AB");
+  EXPECT_EQ(field("txtCallsign")->text(), QString::fromUtf8("KØAB"));
+}
+
+TEST_F(MainWindowTest, MenuShortcutsWorkFromAFieldAndHiddenEntriesKeepTheirs) {
+  int overrides = 0;
+  session->form().txtComment.text = "VEV";
+  view->sync();
+  QTest::keyClick(window(), Qt::Key_X, Qt::ControlModifier);  // Explain VC, not the field's Cut
+  QTest::keyClick(window(), Qt::Key_F11, Qt::ControlModifier);  // History Override, a hidden entry
+  for (const ShownMessage& shown : op.shown) overrides += shown.text == "You must enter a Chapter Number";
+  EXPECT_EQ(session->form().txtComment.text, "BNVC");
+  EXPECT_EQ(overrides, 1);
+}
+
+TEST_F(MainWindowTest, AClickIntoAFieldIsAFocusMoveOfTheModel) {
+  type("W1AW");
+  QTest::mouseClick(field("txtName"), Qt::LeftButton);
+  EXPECT_EQ(session->form().focus, &session->form().txtName);
+  // Leaving the callsign ran its check: nothing is known of W1AW, so the hint is showing.
+  EXPECT_NE(session->form().txtPrevCon.text.find("No previous contact or history"), std::string::npos);
+  EXPECT_TRUE(view->mainWindow()->findChild<QWidget*>("txtPrevCon")->isVisible());
+}
+
+TEST_F(MainWindowTest, TheViewsShowWhatTheMenuChooses) {
+  auto visible = [&](const char* name) { return view->mainWindow()->findChild<QWidget*>(name)->isVisible(); };
+  auto choose = [&](const QString& caption) {
+    for (QAction* action : view->mainWindow()->menuBar()->findChildren<QAction*>())
+      if (action->text() == caption) return action->trigger();
+    FAIL() << caption.toStdString();
+  };
+  choose("Cou&nters");
+  EXPECT_TRUE(visible("frmCounters"));
+  EXPECT_FALSE(visible("txtRecentLog"));
+  EXPECT_TRUE(visible("txt160CW"));
+  choose("&Log");
+  EXPECT_FALSE(visible("frmCounters"));
+  EXPECT_TRUE(visible("txtRecentLog"));
 }
 
 }  // namespace
