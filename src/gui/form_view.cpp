@@ -74,6 +74,7 @@ QWidget* FormView::createWidget(Control& control) {
       return edit;
     }
     auto* edit = new QLineEdit(canvas_);
+    if (box->centred) edit->setAlignment(Qt::AlignCenter);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this, box, edit](const QString& text) {
       session_.textEdited(*box, toCp1252(text));
       // Keep the cursor where the operator typed, even when the model refused a character.
@@ -206,7 +207,9 @@ void FormView::layout() {
                           static_cast<int>(p.width * sx), static_cast<int>(p.height * sy));
     if (auto* list = qobject_cast<QListWidget*>(b.widget); list && static_cast<ListBox*>(b.control)->columns > 0) {
       const int columns = static_cast<ListBox*>(b.control)->columns;
-      list->setGridSize(QSize(std::max(24, list->viewport()->width() / columns), list->fontMetrics().height() + 2));
+      // The viewport learns its new size only later; the frame's inside is known now.
+      const int inside = list->width() - 2 * list->frameWidth();
+      list->setGridSize(QSize(std::max(24, inside / columns), list->fontMetrics().height() + 2));
     }
   }
 }

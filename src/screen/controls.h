@@ -59,6 +59,7 @@ struct TextBox : Control {
   bool readOnly = false;
   bool multiLine = false;
   bool fixedPitch = false;
+  bool centred = false;
   Colour fore = colours::black;
   Colour back = colours::white;
 

@@ -92,6 +92,7 @@ MainForm::MainForm() {
 
   // Notice line.
   txtNewChap.readOnly = true;
+  txtNewChap.centred = true;
   txtNewChap.fore = colours::red;
   txtNewChap.back = colours::lightCyan;
   txtNewChap.visible = false;
