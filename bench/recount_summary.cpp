@@ -23,6 +23,7 @@
 #include "app/session.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
+#include "support/test_keying.h"
 
 namespace {
 
@@ -86,10 +87,11 @@ struct Station {
   vc::DataFolder folder;
   SilentOperator op;
   vc::SystemClock clock;
+  vc::test::TestKeying keying;  // nothing is sent
   vc::Session session;
 
   explicit Station(const std::filesystem::path& where)
-      : path(where), folder((makeFolder(where), where)), session(folder, op, clock) {
+      : path(where), folder((makeFolder(where), where)), session(folder, op, clock, keying.keying) {
     session.start();
   }
   ~Station() {

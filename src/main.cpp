@@ -9,7 +9,10 @@
 #include "app/clock.h"
 #include "app/session.h"
 #include "gui/app_view.h"
+#include "gui/qt_event_pump.h"
 #include "gui/qt_operator.h"
+#include "gui/serial_key_line.h"
+#include "morse/keying.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -31,7 +34,11 @@ int main(int argc, char* argv[]) {
   vc::gui::AppView* view = nullptr;
   vc::gui::QtOperator op([&view] { return view ? view->activeWindow() : nullptr; });
   vc::SystemClock clock;
-  vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock};
+  // The serial port outlives the keyer that sets its line; it closes when the program ends.
+  vc::gui::SerialKeyLine serialPort;
+  vc::gui::QtEventPump eventPump;
+  vc::Keying keying{serialPort, serialPort, eventPump};
+  vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock, keying};
   vc::gui::AppView appView(session);
   view = &appView;
   // Loading the main window runs the start-up sequence before anything is on screen.

@@ -10,11 +10,12 @@
 #include "entry/history_commands.h"
 #include "entry/searches.h"
 #include "maintenance/maintenance_handlers.h"
+#include "morse/keying_handlers.h"
 #include "reports/summary_file.h"
 
 namespace vc {
 
-HandlerTable buildHandlers(Clock& clock) {
+HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   HandlerTable table;
   registerAppHandlers(table, clock);
   registerTallyHandlers(table);
@@ -27,6 +28,7 @@ HandlerTable buildHandlers(Clock& clock) {
   registerCallsignEntryHandlers(table);
   registerHistoryHandlers(table);
   registerSearchHandlers(table);
+  registerKeyingHandlers(table, keying);
   return table;
 }
 

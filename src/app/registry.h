@@ -6,7 +6,8 @@
 namespace vc {
 
 class Clock;
+struct Keying;
 
-HandlerTable buildHandlers(Clock& clock);
+HandlerTable buildHandlers(Clock& clock, Keying& keying);
 
 }  // namespace vc

@@ -4,6 +4,7 @@
 
 #include "app/registry.h"
 #include "app/startup.h"
+#include "morse/keying.h"
 
 namespace vc {
 namespace {
@@ -24,9 +25,9 @@ Control* nextLoginStop(const LoginForm& login, bool backwards) {
 
 }  // namespace
 
-Session::Session(DataFolder folder, Operator& op, Clock& clock)
-    : folder_(std::move(folder)), op_(op), clock_(clock), form_(std::make_unique<MainForm>()) {
-  handlers_ = buildHandlers(clock_);
+Session::Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying)
+    : folder_(std::move(folder)), op_(op), clock_(clock), keying_(keying), form_(std::make_unique<MainForm>()) {
+  handlers_ = buildHandlers(clock_, keying_);
 }
 
 Session::~Session() = default;
@@ -35,7 +36,7 @@ Context Session::context() { return Context{*form_, login_, folder_, op_, *this}
 
 void Session::start() {
   Context ctx = context();
-  runStartUp(ctx);
+  runStartUp(ctx, keying_);
   afterEvent();
 }
 
@@ -53,7 +54,7 @@ void Session::afterEvent() {
     form_ = std::make_unique<MainForm>();
     ++generation_;
     Context ctx = context();
-    runStartUp(ctx);
+    runStartUp(ctx, keying_);
     settleFocus(*form_, *this);
   }
 }
@@ -142,7 +143,11 @@ void Session::lostFocus(Control& control) {
 
 void Session::sendKey(Key key) { keyDown(key); }
 
-void Session::endProgram() { endRequested_ = true; }
+// A message going out stops after its current character, so the program ends without delay.
+void Session::endProgram() {
+  endRequested_ = true;
+  keying_.sender.stop();
+}
 
 void Session::reloadMainWindow() { reloadRequested_ = true; }
 

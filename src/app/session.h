@@ -15,10 +15,11 @@
 namespace vc {
 
 class Clock;
+struct Keying;
 
 class Session : public WindowControl, private FocusHandlers {
  public:
-  Session(DataFolder folder, Operator& op, Clock& clock);
+  Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying);
   ~Session() override;
 
   // Loads the main window: runs the start-up sequence.
@@ -68,6 +69,7 @@ class Session : public WindowControl, private FocusHandlers {
   DataFolder folder_;
   Operator& op_;
   Clock& clock_;
+  Keying& keying_;
   std::unique_ptr<MainForm> form_;
   LoginForm login_;
   HandlerTable handlers_;

@@ -5,6 +5,9 @@
 
 #include "app/login_window.h"
 #include "app/start_message.h"
+#include "morse/keying.h"
+#include "morse/message_file.h"
+#include "morse/port_commands.h"
 #include "records/bonus_calls.h"
 #include "records/chapter_table.h"
 #include "records/login_record.h"
@@ -111,8 +114,9 @@ void showRecentLog(Context& ctx) {
 
 }  // namespace
 
-void runStartUp(Context& ctx) {
+void runStartUp(Context& ctx, Keying& keying) {
   MainForm& form = ctx.form;
+  resetKeying(keying);
   setDefaults(form);
 
   // No readable login record: the first run, on which the station's details are collected.
@@ -135,6 +139,7 @@ void runStartUp(Context& ctx) {
   Failure noLog = touchFile(ctx.folder, kLogFile);
   if (noLog) reportError(ctx.op, *noLog, kStartUpLine);
   loadWorkedChapterLists(ctx);
+  loadMessages(ctx, station);
   if (noLog) {
     ShowCounters(form);
   } else {
@@ -142,6 +147,7 @@ void runStartUp(Context& ctx) {
     showRecentLog(ctx);
   }
   if (!firstRun) offerStartMessage(ctx);
+  applyPlainLayout(form);
   returnFocus(form, form.txtCallsign);
 }
 

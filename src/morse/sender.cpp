@@ -8,7 +8,7 @@ Sender::Sender(const MorseTiming& timing, Keyer& keyer, EventPump& pump)
     : timing_(timing), keyer_(keyer), pump_(pump) {}
 
 void Sender::send(std::string text) {
-  stopsend_ = 0;
+  clearStop();
   Send_String(std::move(text));
 }
 

@@ -26,6 +26,7 @@ class Sender {
   void send(std::string text);
   // Esc: sets `stopsend`, so the text being sent stops before its next character.
   void stop();
+  void clearStop() { stopsend_ = 0; }
 
   // Sends the text character by character, checking `stopsend` before each one and running
   // the event pump after each one. Characters the table lacks send nothing. The outermost

@@ -16,6 +16,7 @@
 #include "support/fixed_clock.h"
 #include "support/scripted_operator.h"
 #include "support/temp_folder.h"
+#include "support/test_keying.h"
 
 namespace vc::test {
 namespace {
@@ -25,7 +26,8 @@ TEST(FirstRunWindows, TheLoginWindowCollectsTheStationAndTheMainWindowComesBack)
   folder.addShippedChapterTable();
   ScriptedOperator op;
   FixedClock clock;
-  Session session(DataFolder(folder.path()), op, clock);
+  TestKeying keying;
+  Session session(DataFolder(folder.path()), op, clock, keying.keying);
   gui::AppView view(session);
   view.open();
   session.start();

@@ -18,6 +18,7 @@
 #include "support/scripted_operator.h"
 #include "support/station_files.h"
 #include "support/temp_folder.h"
+#include "support/test_keying.h"
 
 namespace vc::test {
 namespace {
@@ -26,7 +27,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     writeRegisteredStation(folder);
-    session = std::make_unique<Session>(DataFolder(folder.path()), op, clock);
+    session = std::make_unique<Session>(DataFolder(folder.path()), op, clock, keying.keying);
     view = std::make_unique<gui::AppView>(*session);
     view->open();
     session->start();
@@ -47,6 +48,7 @@ class MainWindowTest : public ::testing::Test {
   TempFolder folder;
   ScriptedOperator op;
   FixedClock clock;
+  TestKeying keying;
   std::unique_ptr<Session> session;
   std::unique_ptr<gui::AppView> view;
 };

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "keying_measure.h"
-#include "scripted_pump.h"
+#include "support/scripted_pump.h"
 #include "support/recording_key_line.h"
 
 namespace {

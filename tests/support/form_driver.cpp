@@ -10,7 +10,7 @@ FormDriver::FormDriver() = default;
 FormDriver::~FormDriver() = default;
 
 void FormDriver::start() {
-  session_ = std::make_unique<Session>(DataFolder(folder.path()), op, clock);
+  session_ = std::make_unique<Session>(DataFolder(folder.path()), op, clock, keying.keying);
   session_->start();
 }
 

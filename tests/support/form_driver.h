@@ -9,6 +9,7 @@
 #include "support/fixed_clock.h"
 #include "support/scripted_operator.h"
 #include "support/temp_folder.h"
+#include "support/test_keying.h"
 
 namespace vc::test {
 
@@ -51,6 +52,7 @@ class FormDriver {
   TempFolder folder;
   ScriptedOperator op;
   FixedClock clock;
+  TestKeying keying;
 
  private:
   std::unique_ptr<Session> session_;

@@ -1,0 +1,40 @@
+#pragma once
+// The Morse keying as tests use it: a recording key line, a port that opens only the port
+// numbers a test says exist, and a scripted event pump.
+
+#include <set>
+
+#include "morse/keying.h"
+#include "support/recording_key_line.h"
+#include "support/scripted_pump.h"
+
+namespace vc::test {
+
+class FakeKeyingPort : public KeyingPort {
+ public:
+  bool isOpen() const override { return openPort != 0; }
+  bool open(int portNumber) override {
+    ++opens;
+    if (present.count(portNumber) == 0) return false;
+    openPort = portNumber;
+    return true;
+  }
+  bool close() override {
+    if (openPort == 0) return false;
+    openPort = 0;
+    return true;
+  }
+
+  std::set<int> present;  // no serial port unless a test adds one
+  int openPort = 0;
+  int opens = 0;
+};
+
+struct TestKeying {
+  RecordingKeyLine line;
+  FakeKeyingPort port;
+  ScriptedPump pump;
+  Keying keying{line, port, pump};
+};
+
+}  // namespace vc::test
