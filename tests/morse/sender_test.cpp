@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "keying_measure.h"
+#include "support/keying_measure.h"
 #include "support/scripted_pump.h"
 #include "support/recording_key_line.h"
 

@@ -51,4 +51,4 @@ class ScriptedPump : public vc::EventPump {
   std::vector<Step> script_;
 };
 
-}  // namespace vc_test
+}  // namespace vc::test

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,4 +70,38 @@ inline void expectMadeOnTime(const Edges& edges, std::chrono::nanoseconds unit) 
   EXPECT_LT(lateness[lateness.size() / 2], unit);
 }
 
-}  // namespace vc_test
+// Reads the keyed text back from the due times: one unit on is a dot, three a dash; a gap of
+// one unit joins the elements of a character, four end it and twelve end a word. A character
+// handed over late only lengthens its gap, so gaps are read as at least so long.
+inline std::string decodeKeying(const Edges& edges, std::chrono::nanoseconds unit) {
+  static const std::map<std::string, char> characters = [] {
+    std::map<std::string, char> byElements;
+    for (int byte = 0; byte < 256; ++byte) {
+      const std::string_view elements = elementString(static_cast<char>(byte));
+      if (elements.size() > 4 && elements.front() == '1')  // the first of a pair wins: '0', '/'
+        byElements.emplace(std::string(elements.substr(0, elements.size() - 4)), static_cast<char>(byte));
+    }
+    return byElements;
+  }();
+  std::string text, elements;
+  auto endCharacter = [&] {
+    const auto found = characters.find(elements);
+    text += found == characters.end() ? '#' : found->second;
+    elements.clear();
+  };
+  for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
+    elements += std::lround(inUnits(edges[i + 1].due - edges[i].due, unit)) >= 2 ? "111" : "1";
+    if (i + 2 >= edges.size()) break;
+    const double gap = inUnits(edges[i + 2].due - edges[i + 1].due, unit);
+    if (gap < 2) {
+      elements += '0';
+      continue;
+    }
+    endCharacter();
+    if (gap >= 8) text += ' ';
+  }
+  if (!elements.empty()) endCharacter();
+  return text;
+}
+
+}  // namespace vc::test

@@ -1,0 +1,121 @@
+// The "SetPort" menu as the operator uses it, with a port layer in which only the port numbers
+// a test names exist.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/form_driver.h"
+
+namespace vc::test {
+namespace {
+
+using Places = std::map<std::string, Placement>;
+
+// The comment row, the INS hint and the station label, as each layout leaves them.
+const Places kPlain = {{"Label10", {3000, 7560, 2300, 300}},
+                       {"txtComment", {5520, 7520, 6120, 420}},
+                       {"txtINS", {360, 7560, 2400, 360}},
+                       {"Label12", {11840, 7560, 3180, 300}}};
+const Places kKeying = {{"Label10", {360, 7560, 2400, 300}},
+                        {"txtComment", {3360, 7480, 7695, 320}},
+                        {"txtINS", {360, 8040, 2400, 360}},
+                        {"Label12", {11640, 7560, 3375, 300}}};
+
+class PortCommands : public ::testing::Test {
+ protected:
+  PortCommands() { driver.startNormally(); }
+
+  Places places() {
+    Places now;
+    for (const auto& [name, place] : kPlain) now[name] = driver.form().control(name)->place;
+    return now;
+  }
+  // Message boxes, their labels and the two hint boxes: all shown, or all hidden.
+  void expectMessageBoxes(bool shown) {
+    for (const char* name : {"txtF1", "txtF5", "txtF8", "txtF10", "lblF1", "lblF8", "lblF10", "txtF1F8", "txtF9"})
+      EXPECT_EQ(driver.form().control(name)->visible, shown) << name;
+  }
+  std::string mode() { return driver.form().cboMode.text(); }
+  FakeKeyingPort& port() { return driver.keying.port; }
+
+  FormDriver driver;
+};
+
+TEST_F(PortCommands, StartUpShowsThePlainLayout) {
+  EXPECT_EQ(places(), kPlain);
+  expectMessageBoxes(false);
+  EXPECT_FALSE(port().isOpen());
+}
+
+TEST_F(PortCommands, OpeningSwitchesTheModeBoxToCWAndShowsTheMessages) {
+  port().present = {1, 2};
+  driver.command("mnuDigitalMode");
+  const bool digitalListShown = driver.form().lstDigChapsWrk.visible;
+
+  driver.command("cmmPort2");
+
+  EXPECT_EQ(port().openPort, 2);
+  EXPECT_EQ(mode(), "CW");
+  EXPECT_EQ(driver.form().lstDigChapsWrk.visible, digitalListShown);  // only the box changed
+  EXPECT_EQ(places(), kKeying);
+  expectMessageBoxes(true);
+  EXPECT_TRUE(driver.op.shown.empty());
+}
+
+TEST_F(PortCommands, MissingPortSaysSoAndChangesNothing) {
+  driver.command("cmmPort1");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"No Serial Port found or this port bad"});
+  EXPECT_FALSE(driver.op.shown[0].question);
+  EXPECT_EQ(mode(), "PHN");
+  EXPECT_EQ(places(), kPlain);
+  expectMessageBoxes(false);
+
+  driver.op.clear();
+  driver.command("cmmPort2");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"No Serial Port2 found or this port bad"});
+}
+
+TEST_F(PortCommands, FailingToOpenAnotherPortLeavesNoneOpenAndTheKeyingLayout) {
+  port().present = {1};
+  driver.command("cmmPort1");
+  driver.command("cmmPort2");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"No Serial Port2 found or this port bad"});
+  EXPECT_FALSE(port().isOpen());
+  EXPECT_EQ(places(), kKeying);
+  expectMessageBoxes(true);
+}
+
+TEST_F(PortCommands, ChoosingTheOpenPortAgainReopensIt) {
+  port().present = {1};
+  driver.command("cmmPort1");
+  driver.command("cmmPort1");
+  EXPECT_EQ(port().opens, 2);
+  EXPECT_EQ(port().openPort, 1);
+  EXPECT_TRUE(driver.op.shown.empty());
+}
+
+TEST_F(PortCommands, DisablePortBringsBackThePlainLayoutButKeepsTheCommentTop) {
+  port().present = {1};
+  driver.command("cmmPort1");
+  driver.command("mnudisablePort");
+
+  EXPECT_FALSE(port().isOpen());
+  EXPECT_EQ(mode(), "PHN");
+  expectMessageBoxes(false);
+  Places expected = kPlain;
+  expected["txtComment"].top = 7480;  // the plain layout names no top for it
+  EXPECT_EQ(places(), expected);
+  EXPECT_TRUE(driver.op.shown.empty());
+}
+
+TEST_F(PortCommands, DisablePortWithNoPortOpenSaysSoAndChangesNothing) {
+  driver.choose(driver.form().cboMode, "DIG");
+  driver.command("mnudisablePort");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"NO PORT OPEN"});
+  EXPECT_EQ(mode(), "DIG");
+  EXPECT_EQ(places(), kPlain);
+}
+
+}  // namespace
+}  // namespace vc::test
