@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vc {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using Block = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t kBlock = sizeof(Block);
 constexpr std::size_t kStep = 4 * kBlock;
-using Mask = decltype(Block{} == Block{});  // all bits set where two blocks agree
+using Mask = decltype(std::declval<Block>() == std::declval<Block>());  // all bits set where two blocks agree
 
 Block loadBlock(const char* at) {
   Block block;

@@ -202,7 +202,9 @@ TEST_F(DeleteLogin, NoAtEitherQuestionKeepsTheFileAndOpensTheLoginWindow) {
     EXPECT_EQ(driver.op.shown[0].text, kAskDelete);
     EXPECT_EQ(driver.op.shown[0].icon, Icon::Question);
     EXPECT_EQ(driver.op.shown[0].title, std::nullopt);
-    if (answers.size() == 2) EXPECT_EQ(driver.op.shown[1].text, kAskReallyDelete);
+    if (answers.size() == 2) {
+      EXPECT_EQ(driver.op.shown[1].text, kAskReallyDelete);
+    }
     EXPECT_EQ(driver.folder.read("LogOnFile.txt"), station);
     EXPECT_TRUE(driver.login().visible);
     EXPECT_FALSE(driver.session().endRequested());
