@@ -3,9 +3,11 @@
 #include <array>
 #include <utility>
 
+#include "records/login_record.h"
 #include "records/number_pattern.h"
 #include "records/text_file.h"
 #include "screen/error_message.h"
+#include "screen/station_values.h"
 
 namespace vc {
 namespace {
@@ -111,12 +113,6 @@ void deleteLoginFile(Context& ctx) {
 void showLoginWindow(LoginForm& login) {
   login.visible = true;
   if (!login.focus) login.focus = &login.txtCallsignLogin;
-}
-
-void takeStationValues(MainForm& form, const LoginRecord& station) {
-  form.ownChapter = station.chapterNumber;
-  form.uHr = station.utcOffset;
-  form.emailadr = station.email;
 }
 
 bool LogOnFileKill(Context& ctx) {

@@ -10,19 +10,20 @@
 #include "morse/port_commands.h"
 #include "records/bonus_calls.h"
 #include "records/chapter_table.h"
+#include "records/history_file.h"
 #include "records/login_record.h"
 #include "records/number_pattern.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
+#include "screen/station_values.h"
 #include "screen/tally_view.h"
 
 namespace vc {
 namespace {
 
 constexpr std::string_view kStartUpLine = "This error occurred starting VCWinLog";
-const std::string kHistoryFile = "vchistory.txt";
 constexpr int kRecentLines = 9;
 
 void setDefaults(MainForm& form) {

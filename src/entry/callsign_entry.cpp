@@ -11,6 +11,7 @@
 #include "records/windows1252.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
+#include "screen/station_values.h"
 
 namespace vc {
 namespace {
@@ -35,9 +36,7 @@ std::string readOwnCallsign(Context& ctx) {
     reportError(ctx.op, *login.error, kLoginLine);
     return {};
   }
-  ctx.form.ownChapter = login.value.chapterNumber;
-  ctx.form.uHr = login.value.utcOffset;
-  ctx.form.emailadr = login.value.email;
+  takeStationValues(ctx.form, login.value);
   return login.value.callsign;
 }
 
