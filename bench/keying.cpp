@@ -96,6 +96,8 @@ RunFigures sendParis(int wordsPerMinute, double secondsWanted) {
   vc::Keyer keyer(line);
   IdlePump pump;
   vc::Sender sender(timing, keyer, pump);
+  // In the program the keyer thread starts with the window, long before the first message.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
   const double cpuBefore = processCpuSeconds();
   const Clock::time_point start = Clock::now();
