@@ -12,8 +12,6 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kLoginFileLine = "This error occurred writing the LogIn File";
-
 // Windows-1252 upper case: ASCII letters, the accented letters and the few letters whose
 // capitals stand elsewhere in the code page.
 char upperCase(char typed) {
@@ -66,7 +64,7 @@ void submitData(Context& ctx) {
                            l.txtChapNamLogIn.text,  l.txtCityLogin.text,   l.txtZipLogin.text,
                            l.txtConYrLogin.text,    *offset,               l.txtEmail.text};
   if (Failure failure = writeLoginRecord(ctx.folder, record)) {
-    reportError(ctx.op, *failure, kLoginFileLine);
+    reportError(ctx.op, *failure, own_line::loginFileWrite);
     return;
   }
   l.visible = false;

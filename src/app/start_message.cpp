@@ -7,12 +7,12 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kFlagFileLine = "This error occurred with the Start Message file";
 const std::string kShow = "YES";
 const std::string kDontShow = "NO";
 
 void store(Context& ctx, const std::string& word) {
-  if (Failure failure = storeStartMessageFlag(ctx.folder, word)) reportError(ctx.op, *failure, kFlagFileLine);
+  if (Failure failure = storeStartMessageFlag(ctx.folder, word))
+    reportError(ctx.op, *failure, own_line::startMessageFlag);
 }
 
 const std::string& greetingText() {
@@ -71,7 +71,7 @@ void ensureStartMessageFlag(Context& ctx) {
   } else {
     // The file is there but can't be read; the start message is shown, as for any content
     // other than "NO".
-    reportError(ctx.op, *flag.error, kFlagFileLine);
+    reportError(ctx.op, *flag.error, own_line::startMessageFlag);
   }
 }
 
@@ -86,7 +86,7 @@ void offerStartMessage(Context& ctx) {
 void registerStartMessageHandlers(HandlerTable& table) {
   table.commands["mnuResetMsg"] = [](Context& ctx) {
     if (Failure failure = storeStartMessageFlag(ctx.folder, kShow)) {
-      reportError(ctx.op, *failure, kFlagFileLine);
+      reportError(ctx.op, *failure, own_line::startMessageFlag);
       return;
     }
     ctx.op.message("The START MESSAGE will be shown the next time you start VCWINLOG");

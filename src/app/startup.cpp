@@ -23,7 +23,6 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kStartUpLine = "This error occurred starting VCWinLog";
 constexpr int kRecentLines = 9;
 
 void setDefaults(MainForm& form) {
@@ -75,7 +74,7 @@ void loadWorkedChapterLists(Context& ctx) {
   for (ChapterMode mode : kChapterModes) {
     Result<std::vector<std::string>> chapters = readWorkedChapterFile(ctx.folder, mode);
     if (!chapters.ok()) {
-      reportError(ctx.op, *chapters.error, kStartUpLine);
+      reportError(ctx.op, *chapters.error, own_line::startUp);
       continue;
     }
     ListBox& list = ctx.form.workedList(mode);
@@ -96,7 +95,7 @@ void showRecentLog(Context& ctx) {
   form.txtRecentLog.visible = true;
   Result<std::string> bytes = readWholeFile(ctx.folder, kLogFile);
   if (!bytes.ok()) {
-    reportError(ctx.op, *bytes.error, kStartUpLine);
+    reportError(ctx.op, *bytes.error, own_line::startUp);
     return;
   }
   int lines = 0;
@@ -110,7 +109,7 @@ void showRecentLog(Context& ctx) {
     if (lineNumber >= firstShown) form.txtRecentLog.text += startUpLogLine(record);
     return true;
   });
-  if (badLine) reportError(ctx.op, *badLine, kStartUpLine);
+  if (badLine) reportError(ctx.op, *badLine, own_line::startUp);
 }
 
 }  // namespace
@@ -138,7 +137,7 @@ void runStartUp(Context& ctx, Keying& keying) {
   // A log that can't be created can't be read either: the one failure is reported once, and
   // the tallies and the recent log stay empty.
   Failure noLog = touchFile(ctx.folder, kLogFile);
-  if (noLog) reportError(ctx.op, *noLog, kStartUpLine);
+  if (noLog) reportError(ctx.op, *noLog, own_line::startUp);
   loadWorkedChapterLists(ctx);
   loadMessages(ctx, station);
   if (noLog) {

@@ -16,7 +16,6 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kLoginLine = "This error occurred reading the LogOn File";
 constexpr char kSlashedZero = '\xD8';  // Ø, which callsigns carry where a zero was typed
 
 std::optional<char> callsignKeyPress(Context& ctx, char typed) {
@@ -33,7 +32,7 @@ std::optional<char> callsignKeyPress(Context& ctx, char typed) {
 std::string readOwnCallsign(Context& ctx) {
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   if (!login.ok()) {
-    reportError(ctx.op, *login.error, kLoginLine);
+    reportError(ctx.op, *login.error, own_line::loginFileRead);
     return {};
   }
   takeStationValues(ctx.form, login.value);

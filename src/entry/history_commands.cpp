@@ -10,8 +10,6 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kAddingLine = "This error occurred adding the station to the History File";
-
 // The add command after its permission test: the chapter is required, the record is appended,
 // the permission is used up, and the operator may log the contact at once.
 void addStationToHistory(Context& ctx) {
@@ -22,7 +20,7 @@ void addStationToHistory(Context& ctx) {
     return;
   }
   if (Failure failure = appendHistoryRecord(ctx.folder, {f.txtCallsign.text, f.txtChapter.text, f.txtName.text})) {
-    reportError(ctx.op, *failure, kAddingLine);
+    reportError(ctx.op, *failure, own_line::historyAdd);
     return;
   }
   f.WritHist = 0;

@@ -9,7 +9,6 @@ namespace vc {
 namespace {
 
 constexpr std::size_t kRecentLines = 9;
-constexpr std::string_view kShowLogLine = "This error occurred showing the Log";
 
 std::string recentLogLine(const QsoRecord& r) {
   return r.QsoDate + "  " + r.QsoTime + r.Callsign + "  " + r.RptSent + "  " + r.RptRcv + "  " + r.Chapter + " " +
@@ -23,14 +22,14 @@ void DisplayLog(Context& ctx) {
   form.txtPrevCon.visible = false;
   form.txtRecentLog.visible = true;
   form.txtRecentLog.text.clear();
-  std::optional<std::string> bytes = readOrReport(ctx, kLogFile, kShowLogLine);
+  std::optional<std::string> bytes = readOrReport(ctx, kLogFile, own_line::showLog);
   if (!bytes) return;
   // Only the last nine lines are shown, so only they are parsed, however long the log.
   Failure badLine = readLastQsoRecords(*bytes, kRecentLines, [&](const QsoRecord& record) {
     form.txtRecentLog.text += recentLogLine(record);
     return true;
   });
-  if (badLine) reportError(ctx.op, *badLine, kShowLogLine);
+  if (badLine) reportError(ctx.op, *badLine, own_line::showLog);
 }
 
 }  // namespace vc

@@ -18,6 +18,12 @@ inline constexpr std::string_view chapterCheck = "This error occurred reading th
 inline constexpr std::string_view dupeCheck = "This error occurred checking Log for Dupes";
 inline constexpr std::string_view previousContacts = "This error occurred checking Log for Previous Contacts";
 inline constexpr std::string_view historyCheck = "This error occurred checking History File";
+inline constexpr std::string_view historyAdd = "This error occurred adding the station to the History File";
+inline constexpr std::string_view showLog = "This error occurred showing the Log";
+inline constexpr std::string_view startUp = "This error occurred starting VCWinLog";
+inline constexpr std::string_view loginFileRead = "This error occurred reading the LogOn File";
+inline constexpr std::string_view loginFileWrite = "This error occurred writing the LogIn File";
+inline constexpr std::string_view startMessageFlag = "This error occurred with the Start Message file";
 }  // namespace own_line
 
 // The four lines, each ended by CR LF.
