@@ -6,26 +6,12 @@
 #include "records/login_record.h"
 #include "records/number_pattern.h"
 #include "records/text_file.h"
+#include "records/windows1252.h"
 #include "screen/error_message.h"
 #include "screen/station_values.h"
 
 namespace vc {
 namespace {
-
-// Windows-1252 upper case: ASCII letters, the accented letters and the few letters whose
-// capitals stand elsewhere in the code page.
-char upperCase(char typed) {
-  const auto c = static_cast<unsigned char>(typed);
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char>(c - 32);
-  switch (c) {
-    case 0x9A: return static_cast<char>(0x8A);  // š
-    case 0x9C: return static_cast<char>(0x8C);  // œ
-    case 0x9E: return static_cast<char>(0x8E);  // ž
-    case 0xFF: return static_cast<char>(0x9F);  // ÿ
-    default: return typed;
-  }
-}
 
 // Each box of the login window with the label that names it to the operator.
 std::array<std::pair<TextBox*, const Label*>, 12> labelledBoxes(LoginForm& l) {
@@ -128,7 +114,7 @@ bool LogOnFileKill(Context& ctx) {
 }
 
 void registerLoginHandlers(HandlerTable& table) {
-  table.keyPress["txtCallsignLogin"] = [](Context&, char typed) -> std::optional<char> { return upperCase(typed); };
+  table.keyPress["txtCallsignLogin"] = [](Context&, char typed) -> std::optional<char> { return upperCase1252(typed); };
   table.lostFocus["txtChapNoLogin"] = [](Context& ctx) {
     ctx.login.txtChapNoLogin.text = formatThreeDigits(ctx.login.txtChapNoLogin.text);
   };

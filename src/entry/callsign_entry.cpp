@@ -16,8 +16,6 @@
 namespace vc {
 namespace {
 
-constexpr char kSlashedZero = '\xD8';  // Ø, which callsigns carry where a zero was typed
-
 std::optional<char> callsignKeyPress(Context& ctx, char typed) {
   if (typed == '\r') {
     ctx.op.message("You must press TAB to change Input Boxes");

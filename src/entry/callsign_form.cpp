@@ -1,13 +1,13 @@
 #include "entry/callsign_form.h"
 
+#include "records/windows1252.h"
+
 namespace vc {
 namespace {
 
-constexpr unsigned char kSlashedZero = 216;  // Ø
-
 unsigned char code(char c) { return static_cast<unsigned char>(c); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSlashedZero(char c) { return code(c) == kSlashedZero; }
+bool isSlashedZero(char c) { return c == kSlashedZero; }
 
 }  // namespace
 
@@ -19,9 +19,9 @@ bool callsignFormValid(std::string_view c) {
   if (isSlashedZero(c2) && !isSlashedZero(c3)) return true;
   if (isSlashedZero(c3) && !isSlashedZero(c2)) return true;
   if (isDigit(c2) && isDigit(c3)) return false;
-  if (c.size() == 3 && isDigit(c2) && code(c3) >= 65) return true;
+  if (c.size() == 3 && isDigit(c2) && code(c3) >= 'A') return true;
   if (isDigit(c1) && isDigit(c2)) return false;
-  if (code(c2) > 57 && code(c3) > 57) return false;
+  if (code(c2) > '9' && code(c3) > '9') return false;
   return true;
 }
 
