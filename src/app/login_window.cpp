@@ -73,12 +73,6 @@ void showLogin(Context& ctx) {
 }
 
 // Any failure of the delete command other than a missing file ends the program.
-void endAfterFailure(Context& ctx, const FileError& failure) {
-  ctx.op.beep();
-  ctx.op.message(failure.description, std::nullopt, Icon::Critical);
-  ctx.window.endProgram();
-}
-
 void deleteLoginFile(Context& ctx) {
   if (ctx.op.ask("Are you sure you want to delete the Log In File?") &&
       ctx.op.ask("Are you REALLY SURE you want to Delete the Log In File?  You will need to re-register!") &&

@@ -62,11 +62,10 @@ bool chapterTablePresent(Context& ctx) {
     ctx.op.message(
         "The VCChapters File is not found.You must copy\r\nthe VCChapters.txt file to  the same folder that "
         "has\r\nVCWinLog.");
+    ctx.window.endProgram();
   } else {
-    ctx.op.beep();
-    ctx.op.message(table.error->description, std::nullopt, Icon::Critical);
+    endAfterFailure(ctx, *table.error);
   }
-  ctx.window.endProgram();
   return false;
 }
 

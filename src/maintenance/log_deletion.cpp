@@ -7,6 +7,7 @@
 #include "records/qso_log.h"
 #include "records/text_file.h"
 #include "records/worked_chapters.h"
+#include "screen/error_message.h"
 #include "screen/tally_view.h"
 
 namespace vc {
@@ -24,18 +25,12 @@ std::array<std::string, 5> deletedFiles() {
 }
 constexpr std::size_t kRecreatedFiles = 4;
 
-void endOnFailure(Context& ctx, const FileError& failure) {
-  ctx.op.beep();
-  ctx.op.message(failure.description, std::nullopt, Icon::Critical);
-  ctx.window.endProgram();
-}
-
 // False when a file could not be deleted for any reason but its absence.
 bool deleteFiles(Context& ctx) {
   for (const std::string& file : deletedFiles()) {
     Failure failure = removeFile(ctx.folder, file);
     if (failure && failure->number != error_number::fileNotFound) {
-      endOnFailure(ctx, *failure);
+      endAfterFailure(ctx, *failure);
       return false;
     }
   }
@@ -46,7 +41,7 @@ bool recreateFiles(Context& ctx) {
   const std::array<std::string, 5> files = deletedFiles();
   for (std::size_t i = 0; i < kRecreatedFiles; ++i) {
     if (Failure failure = touchFile(ctx.folder, files[i])) {
-      endOnFailure(ctx, *failure);
+      endAfterFailure(ctx, *failure);
       return false;
     }
   }

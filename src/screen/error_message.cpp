@@ -15,4 +15,10 @@ void reportError(Operator& op, const FileError& error, std::string_view ownLine)
   op.message(commonErrorText(error, ownLine));
 }
 
+void endAfterFailure(Context& ctx, const FileError& failure) {
+  ctx.op.beep();
+  ctx.op.message(failure.description, std::nullopt, Icon::Critical);
+  ctx.window.endProgram();
+}
+
 }  // namespace vc

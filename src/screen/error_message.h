@@ -1,10 +1,12 @@
 #pragma once
-// The common error message of the file operations, and each operation's own line.
+// The common error message of the file operations, each operation's own line, and the way out
+// of a failure the program can't go on from.
 
 #include <string>
 #include <string_view>
 
 #include "records/file_error.h"
+#include "screen/context.h"
 #include "screen/operator.h"
 
 namespace vc {
@@ -31,5 +33,9 @@ std::string commonErrorText(const FileError& error, std::string_view ownLine);
 
 // Shows the common error message in a box with only an OK button.
 void reportError(Operator& op, const FileError& error, std::string_view ownLine);
+
+// A failure the program can't go on from: a beep, the failure's description with the critical
+// icon, then the end of the program.
+void endAfterFailure(Context& ctx, const FileError& failure);
 
 }  // namespace vc
