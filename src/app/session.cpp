@@ -1,7 +1,5 @@
 #include "app/session.h"
 
-#include <algorithm>
-
 #include "app/registry.h"
 #include "app/startup.h"
 #include "morse/keying.h"
@@ -10,18 +8,6 @@ namespace vc {
 namespace {
 
 bool storable(char c) { return c != '"' && c != '\r' && c != '\n'; }
-
-Control* nextLoginStop(const LoginForm& login, bool backwards) {
-  std::vector<Control*> stops;
-  for (Control* c : login.controls())
-    if (c->tabStop && c->visible && c->enabled) stops.push_back(c);
-  std::stable_sort(stops.begin(), stops.end(), [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
-  if (stops.empty()) return nullptr;
-  auto current = std::find(stops.begin(), stops.end(), login.focus);
-  if (current == stops.end()) return stops.front();
-  std::size_t i = static_cast<std::size_t>(current - stops.begin());
-  return stops[backwards ? (i + stops.size() - 1) % stops.size() : (i + 1) % stops.size()];
-}
 
 }  // namespace
 
@@ -107,7 +93,7 @@ void Session::tick(const std::string& timerName) {
 }
 
 void Session::tab(bool backwards) {
-  if (Control* next = nextTabStop(*form_, backwards)) focusRequested(*next);
+  if (Control* next = nextTabStop(form_->controls(), form_->focus, backwards)) focusRequested(*next);
 }
 
 void Session::focusRequested(Control& control) {
@@ -116,7 +102,7 @@ void Session::focusRequested(Control& control) {
 }
 
 void Session::loginTab(bool backwards) {
-  if (Control* next = nextLoginStop(login_, backwards)) loginFocusRequested(*next);
+  if (Control* next = nextTabStop(login_.controls(), login_.focus, backwards)) loginFocusRequested(*next);
 }
 
 void Session::loginFocusRequested(Control& control) {

@@ -56,13 +56,13 @@ void moveFocus(MainForm& form, Control& target, FocusHandlers& handlers) {
   settleFocus(form, handlers);
 }
 
-Control* nextTabStop(const MainForm& form, bool backwards) {
+Control* nextTabStop(const std::vector<Control*>& controls, const Control* focused, bool backwards) {
   std::vector<Control*> stops;
-  for (Control* c : form.controls())
+  for (Control* c : controls)
     if (c->tabStop && c->visible && c->enabled) stops.push_back(c);
   if (stops.empty()) return nullptr;
   std::stable_sort(stops.begin(), stops.end(), [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
-  auto current = std::find(stops.begin(), stops.end(), form.focus);
+  auto current = std::find(stops.begin(), stops.end(), focused);
   if (current == stops.end()) return backwards ? stops.back() : stops.front();
   std::size_t index = static_cast<std::size_t>(current - stops.begin());
   index = backwards ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size();

@@ -7,6 +7,8 @@
 //   the chapter field into the name field). Such moves are made one after another, after the
 //   move in progress has ended, each with its own lost- and got-focus handlers.
 
+#include <vector>
+
 #include "screen/main_form.h"
 
 namespace vc {
@@ -27,7 +29,8 @@ void moveFocus(MainForm& form, Control& target, FocusHandlers& handlers);
 // Carries out the moves handlers have asked for outside a focus change (Insert, a menu command).
 void settleFocus(MainForm& form, FocusHandlers& handlers);
 
-// The next (or previous) visible, enabled tab stop after the focused control, wrapping around.
-Control* nextTabStop(const MainForm& form, bool backwards);
+// The next (or previous) visible, enabled tab stop of a window after its focused control, in tab
+// order, wrapping around; the first (or last) when none of them has the focus.
+Control* nextTabStop(const std::vector<Control*>& controls, const Control* focused, bool backwards);
 
 }  // namespace vc

@@ -30,7 +30,7 @@ class RecordingHandlers : public FocusHandlers {
 class FocusTest : public ::testing::Test {
  protected:
   void SetUp() override { form.focus = &form.txtCallsign; }
-  void tab() { moveFocus(form, *nextTabStop(form, false), handlers); }
+  void tab() { moveFocus(form, *nextTabStop(form.controls(), form.focus, false), handlers); }
   MainForm form;
   RecordingHandlers handlers;
 };
