@@ -5,7 +5,7 @@
 
 namespace vc {
 
-void registerAppHandlers(HandlerTable& table, Clock&) {
+void registerAppHandlers(HandlerTable& table) {
   table.windowKeyDown[Key::Insert] = LogContact;
   table.commands["mnuClear"] = [](Context& ctx) { ClearInput(ctx.form); };
   table.commands["mnuLog"] = [](Context& ctx) { showLogView(ctx.form); };

@@ -5,8 +5,6 @@
 
 namespace vc {
 
-class Clock;
-
-void registerAppHandlers(HandlerTable& table, Clock& clock);
+void registerAppHandlers(HandlerTable& table);
 
 }  // namespace vc

@@ -17,7 +17,7 @@ namespace vc {
 
 HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   HandlerTable table;
-  registerAppHandlers(table, clock);
+  registerAppHandlers(table);
   registerTallyHandlers(table);
   registerDateTimeHandlers(table, clock);
   registerLoginHandlers(table);
