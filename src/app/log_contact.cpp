@@ -7,7 +7,6 @@
 #include "records/qso_log.h"
 #include "screen/entry_row.h"
 #include "screen/error_message.h"
-#include "screen/focus.h"
 #include "screen/tally_view.h"
 
 namespace vc {
@@ -50,14 +49,6 @@ void recordNewChapter(Context& ctx, const QsoRecord& record) {
   chapterTotal(f.counters, *mode) = static_cast<std::int16_t>(list.count());
 }
 
-void clearForNextContact(MainForm& f) {
-  f.Timer3.enabled = false;
-  setBandModeIdleColours(f);
-  for (TextBox* field : {&f.txtCallsign, &f.txtYears, &f.txtRptRcv, &f.txtChapter, &f.txtName, &f.txtComment})
-    field->text.clear();
-  CursorSet(f);
-}
-
 void countContact(Context& ctx, const QsoRecord& record) {
   MainForm& f = ctx.form;
   if (f.Counting != "Yes") return;
@@ -83,7 +74,7 @@ void LogContact(Context& ctx) {
   if (record.Comment == kBonusClaimMarker) report(ctx, appendBonusCall(ctx.folder, record.Callsign));
   recordNewChapter(ctx, record);
   f.N = 0;
-  clearForNextContact(f);
+  clearEntryFields(f);
   countContact(ctx, record);
   DisplayLog(ctx);
 }

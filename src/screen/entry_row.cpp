@@ -3,7 +3,9 @@
 #include "screen/focus.h"
 
 namespace vc {
+namespace {
 
+// Both drop-down boxes black on yellow: the band and mode reminder is off.
 void setBandModeIdleColours(MainForm& form) {
   for (ComboBox* box : {&form.cboBand, &form.cboMode}) {
     box->fore = colours::black;
@@ -11,15 +13,22 @@ void setBandModeIdleColours(MainForm& form) {
   }
 }
 
+}  // namespace
+
 void CursorSet(MainForm& form) { returnFocus(form, form.Timer2.enabled ? form.txtDate : form.txtCallsign); }
 
-void ClearInput(MainForm& form) {
+void clearEntryFields(MainForm& form) {
   for (TextBox* field : {&form.txtCallsign, &form.txtYears, &form.txtRptRcv, &form.txtChapter, &form.txtName,
-                         &form.txtComment, &form.txtNewChap})
+                         &form.txtComment})
     field->text.clear();
   form.Timer3.enabled = false;
   setBandModeIdleColours(form);
   CursorSet(form);
+}
+
+void ClearInput(MainForm& form) {
+  clearEntryFields(form);
+  form.txtNewChap.text.clear();
   form.txtPrevCon.text.clear();
   form.txtPrevCon.visible = false;
   form.txtRecentLog.visible = true;

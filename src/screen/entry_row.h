@@ -5,10 +5,14 @@
 
 namespace vc {
 
-// Empties the entry row for the next contact: fields and the new-chapter notice text emptied,
-// the band and mode reminder stopped (black on yellow), the cursor back to the first field,
-// the previous-contacts view emptied and hidden, the recent log shown, the new-chapter flag
-// reset. Date, time, band, mode, the counters view and the tallies stay as they are.
+// Ready for the next contact: the six typed fields (callsign to comment) emptied, the band and
+// mode reminder stopped (black on yellow), the cursor back to the first field. Date, time, band
+// and mode stay as they are.
+void clearEntryFields(MainForm& form);
+
+// Empties the entry row: clearEntryFields, and besides the new-chapter notice text emptied, the
+// previous-contacts view emptied and hidden, the recent log shown and the new-chapter flag
+// reset. The counters view, the bonus notice and the tallies stay as they are.
 void ClearInput(MainForm& form);
 
 // The cursor to the first field: the date while date and time are typed by hand (Timer2
@@ -17,8 +21,5 @@ void CursorSet(MainForm& form);
 
 // View > Log: the recent log in front, the previous contacts and the counters hidden.
 void showLogView(MainForm& form);
-
-// Both drop-down boxes black on yellow.
-void setBandModeIdleColours(MainForm& form);
 
 }  // namespace vc
