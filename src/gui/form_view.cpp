@@ -57,7 +57,10 @@ void FormView::bind(const std::vector<Control*>& controls, int designWidthTwips,
                                    (dynamic_cast<TextBox*>(control) && !static_cast<TextBox*>(control)->readOnly)
                                ? Qt::StrongFocus
                                : Qt::ClickFocus);
-    bindings_.push_back(Binding{control, widget});
+    Binding binding;
+    binding.control = control;
+    binding.widget = widget;
+    bindings_.push_back(std::move(binding));
     controlsByWidget_[widget] = control;
   }
   sync();
