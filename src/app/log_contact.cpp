@@ -46,7 +46,7 @@ void recordNewChapter(Context& ctx, const QsoRecord& record) {
   if (std::find(list.items.begin(), list.items.end(), f.txtChapter.text) != list.items.end()) return;
   report(ctx, appendWorkedChapter(ctx.folder, *mode, record.Chapter));
   list.add(f.txtChapter.text);
-  chapterTotal(f.counters, *mode) = static_cast<std::int16_t>(list.count());
+  takeChapterTotal(f, *mode);
 }
 
 void countContact(Context& ctx, const QsoRecord& record) {

@@ -1,8 +1,5 @@
 #include "app/startup.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "app/login_window.h"
 #include "app/start_message.h"
 #include "morse/keying.h"
@@ -78,8 +75,7 @@ void loadWorkedChapterLists(Context& ctx) {
     }
     ListBox& list = ctx.form.workedList(mode);
     for (const std::string& chapter : chapters.value) list.add(formatThreeDigits(chapter));
-    chapterTotal(ctx.form.counters, mode) =
-        static_cast<std::int16_t>(std::min(list.count(), int{std::numeric_limits<std::int16_t>::max()}));
+    takeChapterTotal(ctx.form, mode);
   }
 }
 

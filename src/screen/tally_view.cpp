@@ -1,11 +1,18 @@
 #include "screen/tally_view.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "records/qso_log.h"
 #include "screen/error_message.h"
 
 namespace vc {
+
+void takeChapterTotal(MainForm& form, ChapterMode mode) {
+  chapterTotal(form.counters, mode) =
+      static_cast<std::int16_t>(std::min(form.workedList(mode).count(), int{std::numeric_limits<std::int16_t>::max()}));
+}
 
 void ShowCounters(MainForm& form) {
   for (int row = 0; row < kBandRows; ++row)
@@ -16,8 +23,7 @@ void ShowCounters(MainForm& form) {
 void SetCounters(Context& ctx) {
   MainForm& form = ctx.form;
   Counters& counters = form.counters;
-  for (ChapterMode mode : kChapterModes)
-    chapterTotal(counters, mode) = static_cast<std::int16_t>(form.workedList(mode).count());
+  for (ChapterMode mode : kChapterModes) takeChapterTotal(form, mode);
 
   // A log longer than the counters can hold would repeat the same overflow for every further
   // contact; the operator is told once.

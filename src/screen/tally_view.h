@@ -8,6 +8,10 @@ namespace vc {
 
 enum class ScoreFormula { AllContactsTimesAllChapters, SumOfModeProducts };
 
+// Sets the mode's chapter total to the number of entries in its worked-chapter list; a list
+// longer than a total can count holds it at 32767.
+void takeChapterTotal(MainForm& form, ChapterMode mode);
+
 // Writes the 36 grid counters, each in signed form, into their boxes.
 void ShowCounters(MainForm& form);
 

@@ -164,6 +164,17 @@ TEST(CounterLimit, ALogLongerThanTheCountersCanHoldIsReportedOnceAtStartUp) {
   EXPECT_EQ(driver.form().gridBox(kTotalRow, kTotalColumn).text, " 32767");
 }
 
+TEST(CounterLimit, AChapterListLongerThanATotalCanHoldKeepsTheTotalAtTheLimit) {
+  FormDriver driver;
+  driver.folder.write("DIGchapswrk.txt", chapterFile(32768));
+  driver.startNormally();
+  driver.tick(driver.form().Timer1);
+
+  EXPECT_EQ(driver.form().lstDigChapsWrk.count(), 32768);
+  EXPECT_EQ(driver.form().counters.dchptot, 32767);
+  EXPECT_EQ(driver.form().txtDigChapTot.text, " 32767");
+}
+
 // --- Counting on and off, and the counters view ---
 
 class CountingSwitch : public ::testing::Test {
