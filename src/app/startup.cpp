@@ -2,6 +2,7 @@
 
 #include "app/login_window.h"
 #include "app/start_message.h"
+#include "entry/log_view.h"
 #include "morse/keying.h"
 #include "morse/message_file.h"
 #include "morse/port_commands.h"
@@ -19,8 +20,6 @@
 
 namespace vc {
 namespace {
-
-constexpr int kRecentLines = 9;
 
 void setDefaults(MainForm& form) {
   ZeroCounters(form.counters);
@@ -98,7 +97,7 @@ void showRecentLog(Context& ctx) {
     ++lines;
     return true;
   });
-  const int firstShown = lines - (kRecentLines - 1);
+  const int firstShown = lines - (kRecentLogLines - 1);
   Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int lineNumber) {
     form.scratch = record;
     if (lineNumber >= firstShown) form.txtRecentLog.text += startUpLogLine(record);

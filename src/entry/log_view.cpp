@@ -8,8 +8,6 @@
 namespace vc {
 namespace {
 
-constexpr std::size_t kRecentLines = 9;
-
 std::string recentLogLine(const QsoRecord& r) {
   return r.QsoDate + "  " + r.QsoTime + r.Callsign + "  " + r.RptSent + "  " + r.RptRcv + "  " + r.Chapter + " " +
          r.Name + " " + r.Band + " " + r.Mode + " " + r.Comment + "\r\n";
@@ -25,7 +23,7 @@ void DisplayLog(Context& ctx) {
   std::optional<std::string> bytes = readOrReport(ctx, kLogFile, own_line::showLog);
   if (!bytes) return;
   // Only the last nine lines are shown, so only they are parsed, however long the log.
-  Failure badLine = readLastQsoRecords(*bytes, kRecentLines, [&](const QsoRecord& record) {
+  Failure badLine = readLastQsoRecords(*bytes, kRecentLogLines, [&](const QsoRecord& record) {
     form.txtRecentLog.text += recentLogLine(record);
     return true;
   });

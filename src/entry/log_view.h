@@ -5,6 +5,9 @@
 
 namespace vc {
 
+// How many of the latest contacts the recent-log view shows.
+inline constexpr int kRecentLogLines = 9;
+
 // Rebuilds `txtRecentLog` with the last nine records (all of them when there are fewer) and
 // brings it in front of the previous-contacts view.
 void DisplayLog(Context& ctx);
