@@ -10,12 +10,22 @@ constexpr int kPhoneIndex = 0;
 constexpr int kCwIndex = 1;
 constexpr int kDigitalIndex = 2;
 
+// Shows the digital chapter set (list, captions, total) in place of the CW set, or the reverse.
+void showChapterSet(MainForm& form, bool digital) {
+  for (Control* c : std::initializer_list<Control*>{&form.lblDigChapWrk, &form.lstDigChapsWrk,
+                                                   &form.labDigitalChapsWrked, &form.txtDigChapTot})
+    c->visible = digital;
+  for (Control* c : std::initializer_list<Control*>{&form.lblCWChapsWrk, &form.lstCWChapswrked, &form.lblCWChapTot,
+                                                   &form.txtOChptot})
+    c->visible = !digital;
+}
+
 void selectMode(MainForm& form, int index) {
   form.cboMode.index = index;
   showChapterSet(form, index == kDigitalIndex);
 }
 
-// Every other tick swaps between red on green and window text on pale yellow.
+// Each tick swaps both boxes between red on green and window text on pale yellow.
 void reminderTick(MainForm& form) {
   const bool quiet = form.cboBand.fore == Colour::systemWindowText();
   for (ComboBox* box : {&form.cboBand, &form.cboMode}) {
@@ -25,15 +35,6 @@ void reminderTick(MainForm& form) {
 }
 
 }  // namespace
-
-void showChapterSet(MainForm& form, bool digital) {
-  for (Control* c : std::initializer_list<Control*>{&form.lblDigChapWrk, &form.lstDigChapsWrk,
-                                                   &form.labDigitalChapsWrked, &form.txtDigChapTot})
-    c->visible = digital;
-  for (Control* c : std::initializer_list<Control*>{&form.lblCWChapsWrk, &form.lstCWChapswrked, &form.lblCWChapTot,
-                                                   &form.txtOChptot})
-    c->visible = !digital;
-}
 
 void startBandModeReminder(MainForm& form) {
   if (form.Prompt == "ON") form.Timer3.enabled = true;

@@ -6,9 +6,6 @@
 
 namespace vc {
 
-// Shows the digital chapter set (list, captions, total) in place of the CW set, or the reverse.
-void showChapterSet(MainForm& form, bool digital);
-
 // Starts the flashing of the band and mode boxes when the "Prompt" switch is on; a running
 // reminder goes on as it is. It runs until the entry row is cleared.
 void startBandModeReminder(MainForm& form);

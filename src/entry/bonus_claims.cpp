@@ -3,10 +3,14 @@
 #include "records/qso_record.h"
 
 namespace vc {
+namespace {
 
+// The claim: a comment that is exactly "VEV" becomes "BNVC"; any other comment stays.
 void claimBonus(MainForm& form) {
   if (form.txtComment.text == kNonMemberMarker) form.txtComment.text = kBonusClaimMarker;
 }
+
+}  // namespace
 
 void showBonusNotice(MainForm& form) {
   form.txtbonusclaim.visible = true;

@@ -8,9 +8,6 @@
 
 namespace vc {
 
-// The claim: a comment that is exactly "VEV" becomes "BNVC"; any other comment stays.
-void claimBonus(MainForm& form);
-
 // Shows "Press F-12 to claim VEV Bonus" until the bonus timer's interval ends. Showing it again
 // while the timer runs leaves the running interval as it is.
 void showBonusNotice(MainForm& form);

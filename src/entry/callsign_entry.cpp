@@ -48,8 +48,9 @@ void refuseOwnCallsign(MainForm& f, Operator& op) {
   returnFocus(f, f.txtCallsign);
 }
 
-}  // namespace
-
+// The previous-contact check: lists every earlier contact with the station in the
+// previous-contacts view, oldest first, and fills the entry row from the latest of them. `log`
+// is the log file as read for this callsign check.
 void CkPrevCon(Context& ctx, const Result<std::string>& log) {
   MainForm& f = ctx.form;
   if (f.txtCallsign.text.empty()) return;
@@ -76,6 +77,8 @@ void CkPrevCon(Context& ctx, const Result<std::string>& log) {
   f.txtRecentLog.visible = false;
   f.txtPrevCon.visible = true;
 }
+
+}  // namespace
 
 void callsignExitCheck(Context& ctx) {
   MainForm& f = ctx.form;

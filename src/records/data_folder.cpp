@@ -27,9 +27,4 @@ std::filesystem::path DataFolder::file(const std::string& name) const {
   return exact;
 }
 
-bool DataFolder::exists(const std::string& name) const {
-  std::error_code ec;
-  return std::filesystem::exists(file(name), ec);
-}
-
 }  // namespace vc

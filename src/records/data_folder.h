@@ -12,13 +12,9 @@ class DataFolder {
  public:
   explicit DataFolder(std::filesystem::path root);
 
-  const std::filesystem::path& root() const { return root_; }
-
   // The path of the file that matches `name` ignoring case; when none exists, the path the
   // file gets when it is created under `name`.
   std::filesystem::path file(const std::string& name) const;
-
-  bool exists(const std::string& name) const;
 
  private:
   std::filesystem::path root_;

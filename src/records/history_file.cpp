@@ -1,5 +1,6 @@
 #include "records/history_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "records/line_format.h"
@@ -15,6 +16,14 @@ FileError notARecord(std::string_view bytes, std::string_view line) {
                                                    " is not a record of callsign, chapter and name and was passed over"};
 }
 
+// Reads one line (without its line end). False unless it holds exactly three values.
+bool parseHistoryLine(std::string_view line, HistoryValues& values) {
+  thread_local std::vector<std::string_view> split;
+  if (!splitValueViews(line, split) || split.size() != values.size()) return false;
+  std::copy(split.begin(), split.end(), values.begin());
+  return true;
+}
+
 }  // namespace
 
 std::string historyLine(const HistoryRecord& record) {
@@ -23,13 +32,6 @@ std::string historyLine(const HistoryRecord& record) {
 
 Failure appendHistoryRecord(const DataFolder& folder, const HistoryRecord& record) {
   return appendToFile(folder, kHistoryFile, historyLine(record));
-}
-
-bool parseHistoryLine(std::string_view line, HistoryValues& values) {
-  thread_local std::vector<std::string_view> split;
-  if (!splitValueViews(line, split) || split.size() != values.size()) return false;
-  std::copy(split.begin(), split.end(), values.begin());
-  return true;
 }
 
 HistoryLookup findHistoryRecord(std::string_view bytes, std::string_view callsign) {

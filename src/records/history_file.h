@@ -31,9 +31,6 @@ std::string historyLine(const HistoryRecord& record);
 // Appends the record as one line, on disk before it returns; creates the file when missing.
 Failure appendHistoryRecord(const DataFolder& folder, const HistoryRecord& record);
 
-// Reads one line (without its line end). False unless it holds exactly three values.
-bool parseHistoryLine(std::string_view line, HistoryValues& values);
-
 // The first record whose callsign, without surrounding spaces, equals `callsign` exactly. Only
 // the lines that hold the callsign's bytes are read; such a line that is not a record is passed
 // over, and the first is returned as the failure.
