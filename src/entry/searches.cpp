@@ -1,6 +1,11 @@
 #include "entry/searches.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "entry/checked_read.h"
+#include "entry/wildcard_pattern.h"
 #include "records/history_file.h"
 #include "records/line_format.h"
 #include "records/qso_log.h"
@@ -10,12 +15,33 @@
 namespace vc {
 namespace {
 
+// What the callsign field asks for. A callsign value (as it stands in the file, padding
+// included) matches when, without its surrounding spaces, it matches the typed text as a
+// pattern, or when it starts with the typed text. An empty field matches every record.
+class CallsignQuery {
+ public:
+  explicit CallsignQuery(const std::string& typed);
+  bool matches(std::string_view value) const;
+
+ private:
+  std::string pattern_;      // the typed text without surrounding spaces
+  std::size_t typedLength_;  // the length of the typed text as it stands
+  WildcardPattern wildcard_;
+};
+
+CallsignQuery::CallsignQuery(const std::string& typed)
+    : pattern_(trimmed(typed)), typedLength_(typed.size()), wildcard_(pattern_) {}
+
+bool CallsignQuery::matches(std::string_view value) const {
+  return value.substr(0, typedLength_) == pattern_ || wildcard_.matches(trimmedView(value));
+}
+
 void appendLogSearchLine(std::string& out, const std::vector<std::string_view>& v) {
+  constexpr std::size_t kBandValue = 5;  // followed by the mode with no space, as in "160PHN"
   out += "  ";
   for (std::size_t i = 0; i < v.size(); ++i) {
     out += v[i];
-    // Band and mode stand together, as in "160PHN".
-    if (i + 1 < v.size() && i != 5) out += ' ';
+    if (i + 1 < v.size() && i != kBandValue) out += ' ';
   }
   out += "\r\n";
 }
@@ -60,13 +86,6 @@ void searchHistory(Context& ctx) {
 }
 
 }  // namespace
-
-CallsignQuery::CallsignQuery(const std::string& typed)
-    : pattern_(trimmed(typed)), typedLength_(typed.size()), wildcard_(pattern_) {}
-
-bool CallsignQuery::matches(std::string_view value) const {
-  return value.substr(0, typedLength_) == pattern_ || wildcard_.matches(trimmedView(value));
-}
 
 void registerSearchHandlers(HandlerTable& table) {
   table.commands["mnuSearchLog"] = searchLog;

@@ -1,8 +1,6 @@
 #pragma once
 // The login window `frmVCLogIn`: the station's own details, entered on first use.
 
-#include <array>
-
 #include "screen/controls.h"
 
 namespace vc {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "entry/callsign_fixture.h"
-#include "entry/searches.h"
+#include "entry/wildcard_pattern.h"
 #include "records/text_file.h"
 
 namespace vc::test {
