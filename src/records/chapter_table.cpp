@@ -2,23 +2,16 @@
 
 #include <cstdlib>
 
-#include "records/line_format.h"
-#include "records/text_file.h"
+#include "records/value_file.h"
 
 namespace vc {
 
 Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder) {
   Result<std::vector<ChapterRecord>> result;
-  Result<std::string> bytes = readWholeFile(folder, kChapterTableFile);
-  if (!bytes.ok()) {
-    result.error = bytes.error;
-    return result;
-  }
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    LineValues values = splitValues(line);
-    if (values.values.empty()) return true;
-    values.values.resize(2);
-    result.value.push_back({values.values[0], values.values[1]});
+  result.error = forEachValueLine(folder, kChapterTableFile, [&](std::vector<std::string>& values) {
+    if (values.empty()) return true;
+    values.resize(2);
+    result.value.push_back({std::move(values[0]), std::move(values[1])});
     return true;
   });
   return result;

@@ -1,35 +1,42 @@
 #include "records/login_record.h"
 
-#include <cctype>
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
 #include "records/line_format.h"
+#include "records/number_text.h"
 #include "records/text_file.h"
+#include "records/value_file.h"
 
 namespace vc {
+namespace {
+
+// The record's values in file order: ten texts, the UTC offset, the e-mail address.
+constexpr std::size_t kValueCount = 12;
+constexpr std::size_t kOffsetValue = 10;
+constexpr std::size_t kEmailValue = 11;
+
+// The ten text values that stand before the offset, in file order.
+template <class Record>
+auto textValues(Record& r) {
+  return std::array{&r.callsign, &r.chapterNumber, &r.address, &r.state, &r.report,
+                    &r.name,     &r.chapterName,   &r.city,    &r.zip,   &r.contestYear};
+}
+
+}  // namespace
 
 std::optional<std::int16_t> utcOffsetFromText(std::string_view text) {
-  const std::string number = trimmed(text);
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) negative = number[pos++] == '-';
-  long hours = 0;
-  bool digits = false, fraction = false;
-  auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  for (; pos < number.size() && isDigit(number[pos]); ++pos) {
-    digits = true;
-    hours = hours * 10 + (number[pos] - '0');
-    if (hours > 100000) return std::nullopt;
+  std::optional<DecimalText> number = parseDecimalText(text);
+  if (!number) return std::nullopt;
+  const std::size_t significant = std::min(number->whole.find_first_not_of('0'), number->whole.size());
+  if (number->whole.size() - significant > 5) return std::nullopt;  // far outside the 16-bit range
+  long hours = number->whole.empty() ? 0 : std::stol(number->whole);
+  if (number->negative) {
+    const bool fraction = number->fraction.find_first_not_of('0') != std::string::npos;
+    hours = -hours - (fraction ? 1 : 0);
   }
-  if (pos < number.size() && number[pos] == '.') {
-    for (++pos; pos < number.size() && isDigit(number[pos]); ++pos) {
-      digits = true;
-      fraction = fraction || number[pos] != '0';
-    }
-  }
-  if (!digits || pos != number.size()) return std::nullopt;
-  if (negative) hours = -hours - (fraction ? 1 : 0);
   if (hours < std::numeric_limits<std::int16_t>::min() || hours > std::numeric_limits<std::int16_t>::max())
     return std::nullopt;
   return static_cast<std::int16_t>(hours);
@@ -37,8 +44,7 @@ std::optional<std::int16_t> utcOffsetFromText(std::string_view text) {
 
 std::string LoginRecord::toLine() const {
   std::string line;
-  for (const std::string* value : {&callsign, &chapterNumber, &address, &state, &report, &name, &chapterName, &city,
-                                   &zip, &contestYear}) {
+  for (const std::string* value : textValues(*this)) {
     line += inQuotes(*value);
     line += ',';
   }
@@ -51,24 +57,19 @@ std::string LoginRecord::toLine() const {
 
 Result<LoginRecord> readLoginRecord(const DataFolder& folder) {
   Result<LoginRecord> result;
-  Result<std::string> bytes = readWholeFile(folder, kLoginFile);
-  if (!bytes.ok()) {
-    result.error = bytes.error;
-    return result;
-  }
   // The twelve values may stand on more than one line in a hand-edited file.
   std::vector<std::string> values;
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    for (std::string& value : splitValues(line).values) values.push_back(std::move(value));
-    return values.size() < 12;
+  result.error = forEachValueLine(folder, kLoginFile, [&](std::vector<std::string>& lineValues) {
+    for (std::string& value : lineValues) values.push_back(std::move(value));
+    return values.size() < kValueCount;
   });
-  values.resize(12);
+  if (!result.ok()) return result;
+  values.resize(kValueCount);
   LoginRecord& r = result.value;
-  std::string* texts[] = {&r.callsign, &r.chapterNumber, &r.address, &r.state, &r.report,     &r.name,
-                          &r.chapterName, &r.city,       &r.zip,     &r.contestYear};
-  for (int i = 0; i < 10; ++i) *texts[i] = values[i];
-  r.utcOffset = utcOffsetFromText(values[10]).value_or(0);
-  r.email = values[11];
+  const auto texts = textValues(r);
+  for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = std::move(values[i]);
+  r.utcOffset = utcOffsetFromText(values[kOffsetValue]).value_or(0);
+  r.email = std::move(values[kEmailValue]);
   return result;
 }
 

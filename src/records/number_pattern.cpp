@@ -1,13 +1,9 @@
 #include "records/number_pattern.h"
 
-#include <cctype>
-
-#include "records/line_format.h"
+#include "records/number_text.h"
 
 namespace vc {
 namespace {
-
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Adds one to a string of decimal digits.
 void increment(std::string& digits) {
@@ -26,25 +22,15 @@ void increment(std::string& digits) {
 std::string formatThreeDigits(std::string_view text) { return formatWithLeadingZeros(text, 3); }
 
 std::string formatWithLeadingZeros(std::string_view text, int minDigits) {
-  const std::string number = trimmed(text);
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) negative = number[pos++] == '-';
-  std::string whole;
-  while (pos < number.size() && isDigit(number[pos])) whole += number[pos++];
-  std::string fraction;
-  if (pos < number.size() && number[pos] == '.') {
-    ++pos;
-    while (pos < number.size() && isDigit(number[pos])) fraction += number[pos++];
-  }
-  if (pos != number.size() || (whole.empty() && fraction.empty())) return std::string(text);
-
+  std::optional<DecimalText> number = parseDecimalText(text);
+  if (!number) return std::string(text);
+  std::string whole = std::move(number->whole);
   // Rounded half away from zero; digits are kept as text so no length of number overflows.
-  if (!fraction.empty() && fraction.front() >= '5') increment(whole);
+  if (!number->fraction.empty() && number->fraction.front() >= '5') increment(whole);
   whole.erase(0, whole.find_first_not_of('0'));
   const bool zero = whole.empty();
   if (static_cast<int>(whole.size()) < minDigits) whole.insert(0, minDigits - whole.size(), '0');
-  return negative && !zero ? "-" + whole : whole;
+  return number->negative && !zero ? "-" + whole : whole;
 }
 
 }  // namespace vc

@@ -2,20 +2,15 @@
 
 #include "records/line_format.h"
 #include "records/text_file.h"
+#include "records/value_file.h"
 
 namespace vc {
 
 Result<std::string> readStartMessageFlag(const DataFolder& folder) {
   Result<std::string> result;
-  Result<std::string> bytes = readWholeFile(folder, kStartMessageFlagFile);
-  if (!bytes.ok()) {
-    result.error = bytes.error;
-    return result;
-  }
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    LineValues values = splitValues(line);
-    if (!values.values.empty()) result.value = values.values.front();
-    return false;
+  result.error = forEachValueLine(folder, kStartMessageFlagFile, [&](std::vector<std::string>& values) {
+    if (!values.empty()) result.value = std::move(values.front());
+    return false;  // the first line holds the word
   });
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "records/line_format.h"
 #include "records/text_file.h"
+#include "records/value_file.h"
 
 namespace vc {
 
@@ -38,14 +39,8 @@ std::int16_t& chapterTotal(Counters& counters, ChapterMode mode) {
 
 Result<std::vector<std::string>> readWorkedChapterFile(const DataFolder& folder, ChapterMode mode) {
   Result<std::vector<std::string>> result;
-  Result<std::string> bytes = readWholeFile(folder, workedChapterFile(mode));
-  if (!bytes.ok()) {
-    result.error = bytes.error;
-    return result;
-  }
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    LineValues values = splitValues(line);
-    if (!values.values.empty()) result.value.push_back(values.values.front());
+  result.error = forEachValueLine(folder, workedChapterFile(mode), [&](std::vector<std::string>& values) {
+    if (!values.empty()) result.value.push_back(std::move(values.front()));
     return true;
   });
   return result;
