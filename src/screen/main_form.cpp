@@ -17,6 +17,15 @@ void display(TextBox& box, int left, int top, int width, int height) {
   place(box, left, top, width, height);
 }
 
+// One line of the chapter lists: caption, list, and the total with its caption.
+void chapterListRow(Label& listCaption, std::string listText, ListBox& list, Label& totalCaption,
+                    std::string totalText, TextBox& total, int top) {
+  caption(listCaption, std::move(listText), 120, top, 1200, 600);
+  place(list, 1380, top, 11400, 600);
+  caption(totalCaption, std::move(totalText), 12900, top, 1200, 600);
+  display(total, 14160, top + 120, 900, 360);
+}
+
 void entryField(TextBox& box, int tabIndex, int left, int width) {
   box.tabStop = true;
   box.tabIndex = tabIndex;
@@ -35,25 +44,17 @@ void hint(TextBox& box, std::string text, int left, int top) {
 }  // namespace
 
 MainForm::MainForm() {
-  // Chapter lists.
-  caption(lblPhnChapsWrk, "Phone Chapters Worked", 120, 120, 1200, 600);
-  lstChptrswrked.sorted = true;
-  lstChptrswrked.columns = 24;
-  place(lstChptrswrked, 1380, 120, 11400, 600);
-  caption(lblPhnChapTot, "Phone Chapters Total", 12900, 120, 1200, 600);
-  display(txtTotChap, 14160, 240, 900, 360);
-
-  caption(lblCWChapsWrk, " CW  Chapters Worked", 120, 840, 1200, 600);
-  lstCWChapswrked.sorted = true;
-  lstCWChapswrked.columns = 24;
-  place(lstCWChapswrked, 1380, 840, 11400, 600);
-  caption(lblCWChapTot, "CW Chapters Total", 12900, 840, 1200, 600);
-  display(txtOChptot, 14160, 960, 900, 360);
-
-  caption(lblDigChapWrk, "Digital Chapters Worked", 120, 840, 1200, 600);
-  place(lstDigChapsWrk, 1380, 840, 11400, 600);
-  caption(labDigitalChapsWrked, "Dig    Chapters Total", 12900, 840, 1200, 600);
-  display(txtDigChapTot, 14160, 960, 900, 360);
+  // Chapter lists: phone on the first line, the CW or the digital set on the second.
+  chapterListRow(lblPhnChapsWrk, "Phone Chapters Worked", lstChptrswrked, lblPhnChapTot, "Phone Chapters Total",
+                 txtTotChap, 120);
+  chapterListRow(lblCWChapsWrk, " CW  Chapters Worked", lstCWChapswrked, lblCWChapTot, "CW Chapters Total",
+                 txtOChptot, 840);
+  chapterListRow(lblDigChapWrk, "Digital Chapters Worked", lstDigChapsWrk, labDigitalChapsWrked,
+                 "Dig    Chapters Total", txtDigChapTot, 840);
+  for (ListBox* list : {&lstChptrswrked, &lstCWChapswrked}) {
+    list->sorted = true;
+    list->columns = 24;
+  }
   for (Control* c : std::initializer_list<Control*>{&lblDigChapWrk, &lstDigChapsWrk, &labDigitalChapsWrked, &txtDigChapTot})
     c->visible = false;
 
