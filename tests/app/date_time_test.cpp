@@ -55,11 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"-14", {2021, 3, 1, 5, 0, 0}, "02/28/2021", "15:00"},
         ClockCase{"30", {2021, 12, 31, 20, 0, 0}, "01/02/2022", "02:00"}));
 
-TEST(CutOverHour, IsSetForOffsetsOneToEight) {
-  FormDriver driver;
-  driver.startNormally();
-  driver.tick(driver.form().Timer1);
-  EXPECT_EQ(driver.form().cuthr, 19);
+TEST(CutOverHour, IsSetForOffsetsOneToEightAndKeptForOthers) {
+  for (int offset = -2; offset <= 10; ++offset) {
+    SCOPED_TRACE(offset);
+    FormDriver driver;
+    driver.folder.write("LogOnFile.txt", loginWithOffset(std::to_string(offset)));
+    driver.startNormally();
+    driver.tick(driver.form().Timer1);
+    EXPECT_EQ(driver.form().cuthr, offset >= 1 && offset <= 8 ? 24 - offset : 0);
+  }
 }
 
 class DateTimeSwitch : public ::testing::Test {
@@ -70,6 +74,15 @@ class DateTimeSwitch : public ::testing::Test {
     driver.tick(form().Timer1);
   }
   MainForm& form() { return driver.form(); }
+  // The fields the cursor rests in, Tab after Tab, from where it is now; `stops` of them.
+  std::vector<std::string> tabOrder(int stops) {
+    std::vector<std::string> order;
+    for (int i = 0; i < stops; ++i) {
+      order.push_back(driver.focusName());
+      driver.tab();
+    }
+    return order;
+  }
   FormDriver driver;
 };
 
@@ -91,13 +104,8 @@ TEST_F(DateTimeSwitch, OffEmptiesDateAndTimeAndPutsThemFirstInTheTabOrder) {
 
   // With a callsign of valid form the cursor passes the report field.
   driver.click(form().txtDate);
-  std::vector<std::string> order;
-  for (int i = 0; i < 8; ++i) {
-    order.push_back(driver.focusName());
-    driver.tab();
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"txtDate", "txtTime", "txtCallsign", "txtYears", "txtRptRcv",
-                                             "txtChapter", "txtName", "txtComment"}));
+  EXPECT_EQ(tabOrder(8), (std::vector<std::string>{"txtDate", "txtTime", "txtCallsign", "txtYears", "txtRptRcv",
+                                                   "txtChapter", "txtName", "txtComment"}));
   EXPECT_EQ(driver.focusName(), "txtDate");
 }
 
@@ -150,13 +158,8 @@ TEST_F(DateTimeSwitch, OnBringsTheClockBack) {
   EXPECT_EQ(form().txtTime.text, "14:35");
 
   driver.type("VC1AB");  // a callsign of valid form, so the cursor passes the report field
-  std::vector<std::string> order;
-  for (int i = 0; i < 6; ++i) {
-    order.push_back(driver.focusName());
-    driver.tab();
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"txtCallsign", "txtYears", "txtRptRcv", "txtChapter", "txtName",
-                                             "txtComment"}));
+  EXPECT_EQ(tabOrder(6), (std::vector<std::string>{"txtCallsign", "txtYears", "txtRptRcv", "txtChapter", "txtName",
+                                                   "txtComment"}));
   EXPECT_EQ(driver.focusName(), "txtCallsign");
 }
 
