@@ -86,49 +86,49 @@ TEST(Counters, TotalsAddUpAcrossBandsAndModes) {
 
 // --- The score ---
 
-TEST(Score, EachClockTimerKeepsItsOwnFormula) {
+struct ScoreCase {
+  int phoneContacts, cwContacts, phoneChapters, cwChapters;
+  const char* clockScore;   // all contacts times all chapters
+  const char* manualScore;  // the sum of the per-mode products
+};
+
+class Score : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Score, EachClockTimerKeepsItsOwnFormula) {
+  const ScoreCase& c = GetParam();
   FormDriver driver;
-  driver.folder.write("vcqsolog.txt", lines(10, "20 ", "PHN") + lines(4, "40 ", "CW "));
-  driver.folder.write("Chapsworked.txt", chapterFile(5));
-  driver.folder.write("CWchapsworked.txt", chapterFile(3));
+  driver.folder.write("vcqsolog.txt", lines(c.phoneContacts, "20 ", "PHN") + lines(c.cwContacts, "40 ", "CW "));
+  driver.folder.write("Chapsworked.txt", chapterFile(c.phoneChapters));
+  driver.folder.write("CWchapsworked.txt", chapterFile(c.cwChapters));
   driver.startNormally();
   MainForm& form = driver.form();
   EXPECT_EQ(form.txtTotScore.text, "");
 
   driver.tick(form.Timer1);
-  EXPECT_EQ(form.txtTotScore.text, "112");  // (10 + 4) x (5 + 3)
-  EXPECT_EQ(form.txtTotPhnCts.text, " 10");
-  EXPECT_EQ(form.txtTotCWcts.text, " 4");
+  EXPECT_EQ(form.txtTotScore.text, c.clockScore);
+  EXPECT_EQ(form.txtTotPhnCts.text, " " + std::to_string(c.phoneContacts));
+  EXPECT_EQ(form.txtTotCWcts.text, " " + std::to_string(c.cwContacts));
   EXPECT_EQ(form.TxtTotDigCont.text, " 0");
-  EXPECT_EQ(form.txtTotChap.text, " 5");
-  EXPECT_EQ(form.txtOChptot.text, " 3");
+  EXPECT_EQ(form.txtTotChap.text, " " + std::to_string(c.phoneChapters));
+  EXPECT_EQ(form.txtOChptot.text, " " + std::to_string(c.cwChapters));
   EXPECT_EQ(form.txtDigChapTot.text, " 0");
 
   driver.command("mnuOFF");
   driver.tick(form.Timer2);
-  EXPECT_EQ(form.txtTotScore.text, "62");  // 10 x 5 + 4 x 3
+  EXPECT_EQ(form.txtTotScore.text, c.manualScore);
 
   driver.command("mnuON");
   driver.tick(form.Timer1);
-  EXPECT_EQ(form.txtTotScore.text, "112");
-}
-
-TEST(Score, GrowsPastTheRangeOfTheCounters) {
-  FormDriver driver;
-  driver.folder.write("vcqsolog.txt", lines(200, "20 ", "PHN") + lines(100, "40 ", "CW "));
-  driver.folder.write("Chapsworked.txt", chapterFile(200));
-  driver.folder.write("CWchapsworked.txt", chapterFile(150));
-  driver.startNormally();
-
-  driver.tick(driver.form().Timer1);
-  EXPECT_EQ(driver.form().txtTotScore.text, "105000");
-  driver.command("mnuOFF");
-  driver.tick(driver.form().Timer2);
-  EXPECT_EQ(driver.form().txtTotScore.text, "55000");
+  EXPECT_EQ(form.txtTotScore.text, c.clockScore);
   EXPECT_TRUE(driver.op.shown.empty());
 }
 
-TEST(Score, AnEmptyLogShowsZeroEverywhere) {
+INSTANTIATE_TEST_SUITE_P(Tallies, Score,
+                         ::testing::Values(ScoreCase{10, 4, 5, 3, "112", "62"},  // (10 + 4) x (5 + 3); 10 x 5 + 4 x 3
+                                           // Past the range of the counters.
+                                           ScoreCase{200, 100, 200, 150, "105000", "55000"}));
+
+TEST(EmptyLog, ShowsZeroEverywhere) {
   FormDriver driver;
   driver.startNormally();
   driver.tick(driver.form().Timer1);
