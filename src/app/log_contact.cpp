@@ -62,8 +62,7 @@ void countContact(Context& ctx, const QsoRecord& record) {
 void LogContact(Context& ctx) {
   if (refused(ctx)) return;
   MainForm& f = ctx.form;
-  f.scratch = recordFromEntryRow(f);
-  const QsoRecord record = f.scratch;
+  const QsoRecord record = recordFromEntryRow(f);
 
   report(ctx, AppendQso(ctx.folder, record));
   if (record.Comment == kDupeMarker) {

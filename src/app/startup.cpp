@@ -99,7 +99,6 @@ void showRecentLog(Context& ctx) {
   });
   const int firstShown = lines - (kRecentLogLines - 1);
   Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int lineNumber) {
-    form.scratch = record;
     if (lineNumber >= firstShown) form.txtRecentLog.text += startUpLogLine(record);
     return true;
   });

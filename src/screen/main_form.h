@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "records/counters.h"
-#include "records/qso_record.h"
 #include "records/worked_chapters.h"
 #include "screen/controls.h"
 #include "screen/menu.h"
@@ -145,8 +144,6 @@ struct MainForm {
   std::int16_t uHr = 0;
   std::int16_t cuthr = 0;
   std::string emailadr;
-
-  QsoRecord scratch;  // filled by LogContact; overwritten by every log reader
 
  private:
   void addControls();

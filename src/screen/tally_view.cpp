@@ -36,7 +36,6 @@ void SetCounters(Context& ctx) {
     reportError(ctx.op, failure, own_line::counters);
   };
   Failure unread = ReadQsoLog(ctx.folder, [&](const QsoRecord& record, int) {
-    form.scratch = record;
     if (record.Comment != kDupeMarker)
       for (const FileError& failure : CountContact(counters, record.Band, record.Mode)) report(failure);
     return true;
