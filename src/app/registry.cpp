@@ -5,9 +5,12 @@
 #include "app/login_window.h"
 #include "app/start_message.h"
 #include "app/tallies.h"
+#include "entry/band_mode.h"
+#include "entry/bonus_claims.h"
 #include "entry/callsign_entry.h"
-#include "entry/chapter_entry_handlers.h"
+#include "entry/chapter_check.h"
 #include "entry/history_commands.h"
+#include "entry/report_entry.h"
 #include "entry/searches.h"
 #include "maintenance/maintenance_handlers.h"
 #include "morse/keying_handlers.h"
@@ -22,7 +25,10 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   registerDateTimeHandlers(table, clock);
   registerLoginHandlers(table);
   registerStartMessageHandlers(table);
-  registerChapterEntryHandlers(table);
+  registerReportEntryHandlers(table);
+  registerChapterCheckHandlers(table);
+  registerBandModeHandlers(table);
+  registerBonusClaimHandlers(table);
   registerMaintenanceHandlers(table);
   registerReportHandlers(table);
   registerCallsignEntryHandlers(table);
