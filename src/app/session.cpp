@@ -12,9 +12,11 @@ bool storable(char c) { return c != '"' && c != '\r' && c != '\n'; }
 }  // namespace
 
 Session::Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying)
-    : folder_(std::move(folder)), op_(op), clock_(clock), keying_(keying), form_(std::make_unique<MainForm>()) {
-  handlers_ = buildHandlers(clock_, keying_);
-}
+    : folder_(std::move(folder)),
+      op_(op),
+      keying_(keying),
+      form_(std::make_unique<MainForm>()),
+      handlers_(buildHandlers(clock, keying)) {}
 
 Session::~Session() = default;
 

@@ -68,7 +68,6 @@ class Session : public WindowControl, private FocusHandlers {
 
   DataFolder folder_;
   Operator& op_;
-  Clock& clock_;
   Keying& keying_;
   std::unique_ptr<MainForm> form_;
   LoginForm login_;
