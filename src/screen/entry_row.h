@@ -10,9 +10,9 @@ namespace vc {
 // and mode stay as they are.
 void clearEntryFields(MainForm& form);
 
-// Empties the entry row: clearEntryFields, and besides the new-chapter notice text emptied, the
-// previous-contacts view emptied and hidden, the recent log shown and the new-chapter flag
-// reset. The counters view, the bonus notice and the tallies stay as they are.
+// Empties the entry row: clearEntryFields, and besides empties the new-chapter notice text,
+// empties and hides the previous-contacts view, shows the recent log and resets the new-chapter
+// flag. The counters view, the bonus notice and the tallies stay as they are.
 void ClearInput(MainForm& form);
 
 // The cursor to the first field: the date while date and time are typed by hand (Timer2
