@@ -76,7 +76,9 @@ std::int64_t manualModeScore(const Counters& c) {
 }
 
 std::string signedNumberText(std::int64_t value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic, which holds that of the most negative value too.
+  const auto bits = static_cast<std::uint64_t>(value);
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? 0 - bits : bits);
 }
 
 }  // namespace vc
