@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 3> kModeKeys = {"CW ", "PHN", "DIG"};
 constexpr int kUvRow = 7;
 
 // Rows of counters in declaration order; column 3 is the band total.
-std::array<std::array<std::int16_t Counters::*, kModeColumns>, kBandRows> kGrid = {{
+constexpr std::array<std::array<std::int16_t Counters::*, kModeColumns>, kBandRows> kGrid = {{
     {&Counters::c160, &Counters::p160, &Counters::d160, &Counters::t160},
     {&Counters::c80, &Counters::p80, &Counters::d80, &Counters::t80},
     {&Counters::c40, &Counters::p40, &Counters::d40, &Counters::t40},
