@@ -81,7 +81,7 @@ void switchToAutomatic(Context& ctx) {
   returnFocus(form, form.txtCallsign);
 }
 
-void select(TextBox& box, int start, int length) {
+void selectText(TextBox& box, int start, int length) {
   const int size = static_cast<int>(box.text.size());
   box.selStart = std::min(start, size);
   box.selLength = std::min(length, size - box.selStart);
@@ -95,8 +95,8 @@ void registerDateTimeHandlers(HandlerTable& table, const Clock& clock) {
   table.commands["mnuOFF"] = switchToManual;
   table.commands["mnuON"] = switchToAutomatic;
   // Typing replaces the whole date, and in a time hh:mm only the minutes.
-  table.gotFocus["txtDate"] = [](Context& ctx) { select(ctx.form.txtDate, 0, 20); };
-  table.gotFocus["txtTime"] = [](Context& ctx) { select(ctx.form.txtTime, 3, 4); };
+  table.gotFocus["txtDate"] = [](Context& ctx) { selectText(ctx.form.txtDate, 0, 20); };
+  table.gotFocus["txtTime"] = [](Context& ctx) { selectText(ctx.form.txtTime, 3, 4); };
 }
 
 }  // namespace vc
