@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/clock.h"
+#include "screen/entry_row.h"
 #include "screen/focus.h"
 #include "screen/tally_view.h"
 
@@ -66,7 +67,7 @@ void switchToManual(Context& ctx) {
   form.Timer2.intervalMs = 1000;
   form.Timer2.enabled = true;
   setEntryTabOrder(form, true);
-  form.menu.at("mnuClear").enabled = false;
+  setClearEnabled(form, false);
   form.txtDate.text.clear();
   form.txtTime.text.clear();
   returnFocus(form, form.txtDate);
@@ -77,7 +78,7 @@ void switchToAutomatic(Context& ctx) {
   form.Timer2.enabled = false;
   form.Timer1.enabled = true;
   setEntryTabOrder(form, false);
-  form.menu.at("mnuClear").enabled = true;
+  setClearEnabled(form, true);
   returnFocus(form, form.txtCallsign);
 }
 

@@ -20,8 +20,6 @@ const FileError kNotANumber{error_number::typeMismatch, "Type mismatch"};
 // A table without a single record can't vouch for any chapter.
 const FileError kEmptyTable{error_number::inputPastEnd, "Input past end of file: " + kChapterTableFile};
 
-void setClearEnabled(MainForm& form, bool enabled) { form.menu.at("mnuClear").enabled = enabled; }
-
 // A step that could not be carried out ends the check, reported once; the cursor goes back so
 // the chapter is checked again before it can be logged.
 void abandonCheck(Context& ctx, const FileError& error) {

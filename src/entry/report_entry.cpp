@@ -22,7 +22,7 @@ void fillDefaultReports(MainForm& form) {
 
 void enterReportField(Context& ctx) {
   MainForm& form = ctx.form;
-  form.menu.at("mnuClear").enabled = true;
+  setClearEnabled(form, true);
   if (callsignFormValid(form.txtCallsign.text)) {
     fillDefaultReports(form);
   } else {

@@ -35,6 +35,8 @@ void ClearInput(MainForm& form) {
   form.N = 0;
 }
 
+void setClearEnabled(MainForm& form, bool enabled) { form.menu.at("mnuClear").enabled = enabled; }
+
 void showLogView(MainForm& form) {
   form.txtRecentLog.visible = true;
   form.txtPrevCon.visible = false;

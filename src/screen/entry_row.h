@@ -19,6 +19,9 @@ void ClearInput(MainForm& form);
 // running), otherwise the callsign.
 void CursorSet(MainForm& form);
 
+// The "&Clear" command offered or greyed.
+void setClearEnabled(MainForm& form, bool enabled);
+
 // View > Log: the recent log in front, the previous contacts and the counters hidden.
 void showLogView(MainForm& form);
 
