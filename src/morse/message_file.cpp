@@ -10,7 +10,6 @@
 namespace vc {
 namespace {
 
-constexpr std::string_view kSaveErrorLine = "This error occurred saving the CW messages";
 
 Messages defaultMessages(const LoginRecord& station) {
   const std::string signature = "DE " + station.callsign + " K";
@@ -44,7 +43,7 @@ void BufferRecord(Context& ctx) {
   for (std::size_t i = 0; i < boxes.size(); ++i) Buff[i] = boxes[i]->text;
   const std::vector<std::string> fields(Buff.begin(), Buff.end());
   if (Failure failed = replaceFile(ctx.folder, kMessageFile, quotedLine(fields)))
-    reportError(ctx.op, *failed, kSaveErrorLine);
+    reportError(ctx.op, *failed, own_line::saveMessages);
 }
 
 void loadMessages(Context& ctx, const LoginRecord& station) {

@@ -26,6 +26,7 @@ inline constexpr std::string_view startUp = "This error occurred starting VCWinL
 inline constexpr std::string_view loginFileRead = "This error occurred reading the LogOn File";
 inline constexpr std::string_view loginFileWrite = "This error occurred writing the LogIn File";
 inline constexpr std::string_view startMessageFlag = "This error occurred with the Start Message file";
+inline constexpr std::string_view saveMessages = "This error occurred saving the CW messages";
 }  // namespace own_line
 
 // The four lines, each ended by CR LF.

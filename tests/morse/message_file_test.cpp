@@ -44,7 +44,9 @@ TEST(MessageLoading, FromTheFileOrElseTheDefaults) {
     if (c.file) driver.folder.write(kFile, *c.file);
     driver.startNormally();
     EXPECT_EQ(messages(driver), c.expected) << c.name;
-    if (!c.file) EXPECT_FALSE(driver.folder.exists(kFile)) << "defaults are not written";
+    if (!c.file) {
+      EXPECT_FALSE(driver.folder.exists(kFile)) << "defaults are not written";
+    }
   }
 }
 
