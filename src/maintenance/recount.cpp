@@ -1,7 +1,9 @@
 #include "maintenance/recount.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +46,30 @@ class ChapterVouch {
   bool absentPasses_;  // a table without any records vouches for nothing
 };
 
+// What the recount has learnt about one chapter as the log writes it.
+struct ChapterEntry {
+  enum class Check : std::uint8_t { NotYet, Valid, Invalid };
+  Check check = Check::NotYet;
+  std::array<bool, kChapterModes.size()> listed{};
+};
+
+// One entry per chapter text of the log, found without hashing for the usual three digits and
+// through a map for any other text.
+class ChapterBook {
+ public:
+  ChapterEntry& entry(std::string_view chapter) {
+    if (chapter.size() == 3 && isDigit(chapter[0]) && isDigit(chapter[1]) && isDigit(chapter[2]))
+      return digits_[static_cast<std::size_t>((chapter[0] - '0') * 100 + (chapter[1] - '0') * 10 + (chapter[2] - '0'))];
+    return others_[std::string(chapter)];
+  }
+
+ private:
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+  std::array<ChapterEntry, 1000> digits_{};
+  std::unordered_map<std::string, ChapterEntry> others_;
+};
+
 // What the log says the lists and the bonus-call file hold: each (chapter, mode) pair of the
 // counted records once, in the order of first appearance; one line per bonus claim.
 struct RebuiltLists {
@@ -51,17 +77,20 @@ struct RebuiltLists {
   std::string bonusCalls;
 };
 
-// One pass over the log checks every record's chapter, duplicates included, and gathers the
-// lists in memory; nothing is written until the whole log has passed.
+// Checks every record's chapter, duplicates included, and gathers the lists in memory; nothing
+// is written until the whole log has passed.
 class ListRebuild {
  public:
   explicit ListRebuild(const ChapterVouch& vouch) : vouch_(vouch) {}
 
   // False at the first chapter the table does not vouch for.
-  bool take(const QsoRecord& record) {
-    std::string chapter = formatThreeDigits(record.Chapter);
-    if (!vouch_.valid(chapter)) {
-      invalidChapter = std::move(chapter);
+  bool take(const QsoFields& record) {
+    ChapterEntry& entry = book_.entry(record.Chapter);
+    if (entry.check == ChapterEntry::Check::NotYet)
+      entry.check = vouch_.valid(formatThreeDigits(record.Chapter)) ? ChapterEntry::Check::Valid
+                                                                    : ChapterEntry::Check::Invalid;
+    if (entry.check == ChapterEntry::Check::Invalid) {
+      invalidChapter = formatThreeDigits(record.Chapter);
       return false;
     }
     if (record.Comment == kDupeMarker) return true;
@@ -69,7 +98,10 @@ class ListRebuild {
     // A record of any other mode is in no list; its chapter is listed as the log writes it.
     if (std::optional<ChapterMode> mode = chapterModeOfModeKey(record.Mode)) {
       const auto index = static_cast<std::size_t>(*mode);
-      if (seen_[index].insert(record.Chapter).second) lists.chapters[index].push_back(record.Chapter);
+      if (!entry.listed[index]) {
+        entry.listed[index] = true;
+        lists.chapters[index].emplace_back(record.Chapter);
+      }
     }
     return true;
   }
@@ -79,38 +111,32 @@ class ListRebuild {
 
  private:
   const ChapterVouch& vouch_;
-  std::array<std::unordered_set<std::string>, kChapterModes.size()> seen_;
+  ChapterBook book_;
 };
 
-// A missing log is an empty one. A line that can't be read is passed over here and reported
-// when the counters are rebuilt.
-Failure readLog(const DataFolder& folder, ListRebuild& rebuild) {
-  Result<std::string> bytes = readWholeFile(folder, kLogFile);
-  if (!bytes.ok()) return bytes.error->number == error_number::fileNotFound ? std::nullopt : bytes.error;
-  readQsoRecords(bytes.value, [&](const QsoRecord& record, int) { return rebuild.take(record); });
-  return std::nullopt;
-}
-
+// The new files are written and put on disk before the old ones are removed, with one wait for
+// the disk for all four: at no moment is a file half-written, and the old ones are gone only
+// for as long as the renames take.
 void writeFiles(Context& ctx, const RebuiltLists& lists) {
   const std::array<std::string, 4> files = {workedChapterFile(ChapterMode::Phone), workedChapterFile(ChapterMode::CW),
                                             workedChapterFile(ChapterMode::Digital), kBonusCallFile};
-  for (const std::string& file : files)
-    if (Failure failure = removeFile(ctx.folder, file)) report(ctx, *failure);
+  FileReplacements replacements(ctx.folder);
   for (ChapterMode mode : kChapterModes) {
     std::string bytes;
     for (const std::string& chapter : lists.chapters[static_cast<std::size_t>(mode)]) bytes += quotedLine({chapter});
-    if (Failure failure = replaceFile(ctx.folder, workedChapterFile(mode), bytes)) report(ctx, *failure);
+    replacements.write(workedChapterFile(mode), bytes);
   }
-  if (Failure failure = replaceFile(ctx.folder, kBonusCallFile, lists.bonusCalls)) report(ctx, *failure);
+  replacements.write(kBonusCallFile, lists.bonusCalls);
+  replacements.sync();
+  for (const std::string& file : files)
+    if (Failure failure = removeFile(ctx.folder, file)) report(ctx, *failure);
+  for (const std::string& file : files)
+    if (Failure failure = replacements.install(file)) report(ctx, *failure);
   if (Failure failure = touchFile(ctx.folder, kLogFile)) report(ctx, *failure);
 }
 
 void showLists(MainForm& form, const RebuiltLists& lists) {
-  for (ChapterMode mode : kChapterModes) {
-    ListBox& list = form.workedList(mode);
-    list.clear();
-    for (const std::string& chapter : lists.chapters[static_cast<std::size_t>(mode)]) list.add(chapter);
-  }
+  for (ChapterMode mode : kChapterModes) form.workedList(mode).replaceAll(lists.chapters[static_cast<std::size_t>(mode)]);
   form.N = 0;
 }
 
@@ -125,21 +151,36 @@ void Recount(Context& ctx) {
   // the lists and the bonus-call file as they were.
   Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
   if (!table.ok()) return report(ctx, *table.error);
+  // A missing log is an empty one.
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  const bool logMissing = !log.ok() && log.error->number == error_number::fileNotFound;
+  if (!log.ok() && !logMissing) return report(ctx, *log.error);
+
+  // One pass checks the chapters, gathers the lists and counts every contact from zero.
   const ChapterVouch vouch(table.value);
   ListRebuild rebuild(vouch);
-  if (Failure failure = readLog(ctx.folder, rebuild)) return report(ctx, *failure);
+  CountingScan counting(Counters{});
+  Failure unreadLine = readQsoFields(log.value, [&](const QsoFields& record, int) {
+    if (!rebuild.take(record)) return false;
+    counting.add(record);
+    return true;
+  });
   if (rebuild.invalidChapter) {
     ctx.op.message(invalidChapterText(*rebuild.invalidChapter));
     ctx.window.endProgram();
     return;
   }
+  if (unreadLine) counting.fail(*unreadLine);
 
-  ZeroCounters(ctx.form.counters);
   writeFiles(ctx, rebuild.lists);
+  // The missing log has just been created empty; a log still missing can't be counted.
+  if (logMissing) {
+    Result<std::string> created = readWholeFile(ctx.folder, kLogFile);
+    if (!created.ok()) counting.fail(*created.error);
+  }
   showLists(ctx.form, rebuild.lists);
-  // Counting every contact of the log into the zeroed block takes the chapter totals from the
-  // rebuilt lists.
-  SetCounters(ctx);
+  // The chapter totals come from the rebuilt lists.
+  counting.finish(ctx);
   ctx.op.message(std::string(kRecountCompleted));
 }
 

@@ -1,5 +1,6 @@
 #include "records/counters.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -7,8 +8,10 @@
 namespace vc {
 namespace {
 
-constexpr std::array<std::string_view, 9> kBandKeys = {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "UV ", "2  "};
-constexpr std::array<std::string_view, 3> kModeKeys = {"CW ", "PHN", "DIG"};
+constexpr std::array<std::uint32_t, 9> kBandKeys = {keyNumber("160"), keyNumber("80 "), keyNumber("40 "),
+                                                    keyNumber("20 "), keyNumber("15 "), keyNumber("10 "),
+                                                    keyNumber("6  "), keyNumber("UV "), keyNumber("2  ")};
+constexpr std::array<std::uint32_t, 3> kModeKeys = {keyNumber("CW "), keyNumber("PHN"), keyNumber("DIG")};
 constexpr int kUvRow = 7;
 
 // Rows of counters in declaration order; column 3 is the band total.
@@ -43,11 +46,8 @@ std::int16_t gridCell(const Counters& counters, int bandRow, int modeColumn) {
 void ZeroCounters(Counters& counters) { counters = Counters{}; }
 
 std::vector<FileError> CountContact(Counters& counters, std::string_view bandKey, std::string_view modeKey) {
-  int row = -1, column = -1;
-  for (std::size_t i = 0; i < kBandKeys.size(); ++i)
-    if (kBandKeys[i] == bandKey) row = i < kUvRow ? static_cast<int>(i) : kUvRow;
-  for (std::size_t i = 0; i < kModeKeys.size(); ++i)
-    if (kModeKeys[i] == modeKey) column = static_cast<int>(i);
+  const int row = std::min(keyPosition(kBandKeys, keyNumber(bandKey)) - 1, kUvRow);
+  const int column = keyPosition(kModeKeys, keyNumber(modeKey)) - 1;
   std::vector<FileError> failures;
   if (row < 0 || column < 0) return failures;
   for (std::int16_t* counter : {&gridCell(counters, row, column), &gridCell(counters, row, kModeColumns - 1),

@@ -1,6 +1,7 @@
 #pragma once
 // The tallies: contacts by band and mode and chapters worked per mode, rebuilt from the log.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,26 @@ std::int16_t& gridCell(Counters& counters, int bandRow, int modeColumn);
 std::int16_t gridCell(const Counters& counters, int bandRow, int modeColumn);
 
 void ZeroCounters(Counters& counters);
+
+// A record's three-character band or mode key as one number, so that keys compare without a
+// library call; a key of any other length gives kNoKey, which no key equals.
+inline constexpr std::uint32_t kNoKey = 0xFFFFFFFF;
+inline constexpr std::uint32_t keyNumber(std::string_view key) {
+  if (key.size() != 3) return kNoKey;
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(key[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(key[2])) << 16;
+}
+
+// Where `key` stands in `keys`, counted from 1; 0 when it is not there. Found by adding rather
+// than branching: a log mixes bands and modes freely, and a wrongly guessed branch per record
+// would cost more than the comparisons.
+template <std::size_t N>
+int keyPosition(const std::array<std::uint32_t, N>& keys, std::uint32_t key) {
+  int position = 0;
+  for (std::size_t i = 0; i < N; ++i) position += static_cast<int>(keys[i] == key) * static_cast<int>(i + 1);
+  return position;
+}
 
 // Adds one record by its band and mode keys (compared exactly, padding included). A 2 m
 // contact (band key "2  ") counts in the U/V row. Each of the three additions stands alone:

@@ -1,11 +1,96 @@
 #include "records/qso_log.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "records/line_format.h"
 #include "records/text_file.h"
 
 namespace vc {
+namespace {
+
+using TenValues = std::array<std::string_view, QsoRecord::kFieldCount>;
+
+constexpr std::size_t kFixedFields = QsoRecord::kFieldCount - 1;
+
+// A line as the program writes it: each fixed field at its width between double quotes and
+// followed by a comma, then the comment between double quotes. The head is everything before
+// the comment's own bytes.
+constexpr std::size_t kWrittenHead = QsoRecord::kFixedWidthsTotal + 3 * kFixedFields + 1;
+
+// The head's quotes and commas, with a mask of where they stand; the fields' bytes lie between.
+struct WrittenHead {
+  std::array<char, kWrittenHead> bytes{};
+  std::array<unsigned char, kWrittenHead> mask{};
+  std::array<std::size_t, kFixedFields> valueStarts{};
+};
+
+constexpr WrittenHead kHead = [] {
+  WrittenHead head;
+  auto mark = [&](std::size_t at, char c) {
+    head.bytes[at] = c;
+    head.mask[at] = 0xFF;
+  };
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < kFixedFields; ++i) {
+    const std::size_t width = QsoRecord::kFixedWidths[i];
+    mark(pos, '"');
+    head.valueStarts[i] = pos + 1;
+    mark(pos + width + 1, '"');
+    mark(pos + width + 2, ',');
+    pos += width + 3;
+  }
+  mark(pos, '"');
+  return head;
+}();
+
+std::uint64_t eightBytes(const void* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The top bit of every byte of `word` that is a double quote, and no other bit: the quotes
+// become zero bytes, and a zero byte alone keeps its top bit clear through the addition.
+std::uint64_t quoteMarks(std::uint64_t word) {
+  constexpr std::uint64_t kQuotes = 0x2222222222222222, kLow7 = 0x7F7F7F7F7F7F7F7F;
+  const std::uint64_t x = word ^ kQuotes;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Where the eight-byte steps over the head start: every eighth byte, the last step
+// overlapping the one before so that it ends with the head.
+constexpr std::size_t kHeadSteps = (kWrittenHead + 7) / 8;
+constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
+  static_assert(kWrittenHead >= 8);
+  std::array<std::size_t, kHeadSteps> starts{};
+  for (std::size_t i = 0; i < kHeadSteps; ++i) starts[i] = std::min(8 * i, kWrittenHead - 8);
+  return starts;
+}();
+
+// True when the line has exactly the written layout: every quote and comma of the head in its
+// place, no other double quote in the line. The general reading would then give these same
+// values.
+bool readWrittenLayout(std::string_view line, TenValues& values) {
+  if (line.size() < kWrittenHead + 1 || line.back() != '"') return false;
+  std::uint64_t wrong = 0;
+  for (std::size_t start : kStepStarts) {
+    const std::uint64_t word = eightBytes(line.data() + start);
+    const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
+    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (quoteMarks(word) & ~mask);
+  }
+  const std::string_view comment(line.data() + kWrittenHead, line.size() - kWrittenHead - 1);
+  if (wrong != 0 || comment.find('"') != std::string_view::npos) return false;
+  for (std::size_t i = 0; i < kFixedFields; ++i)
+    values[i] = std::string_view(line.data() + kHead.valueStarts[i], QsoRecord::kFixedWidths[i]);
+  values[kFixedFields] = comment;
+  return true;
+}
+
+}  // namespace
 
 Failure AppendQso(const DataFolder& folder, const QsoRecord& record) {
   return appendToFile(folder, kLogFile, record.toLogLine());
@@ -32,19 +117,35 @@ bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) 
   return splitValueViews(line, values) && values.size() == QsoRecord::kFieldCount;
 }
 
+bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
+  TenValues values;
+  if (!readWrittenLayout(line, values)) {
+    if (!splitQsoLine(line, values_)) return false;
+    char* padded = padded_;
+    for (std::size_t i = 0; i < kFixedFields; ++i) {
+      const std::size_t width = QsoRecord::kFixedWidths[i];
+      const std::string_view value = values_[i];
+      if (value.size() >= width) {
+        values[i] = value.substr(0, width);
+        continue;
+      }
+      std::memcpy(padded, value.data(), value.size());
+      std::memset(padded + value.size(), ' ', width - value.size());
+      values[i] = std::string_view(padded, width);
+      padded += width;
+    }
+    values[kFixedFields] = values_[kFixedFields];
+  }
+  fields = {values[0], values[1], values[2], values[3], values[4],
+            values[5], values[6], values[7], values[8], values[9]};
+  return true;
+}
+
 bool parseQsoLine(std::string_view line, QsoRecord& record) {
-  thread_local std::vector<std::string_view> values;
-  if (!splitQsoLine(line, values)) return false;
-  record.Callsign = fitWidth(values[0], QsoRecord::kCallsignWidth);
-  record.RptSent = fitWidth(values[1], QsoRecord::kRptSentWidth);
-  record.RptRcv = fitWidth(values[2], QsoRecord::kRptRcvWidth);
-  record.Chapter = fitWidth(values[3], QsoRecord::kChapterWidth);
-  record.Name = fitWidth(values[4], QsoRecord::kNameWidth);
-  record.Band = fitWidth(values[5], QsoRecord::kBandWidth);
-  record.Mode = fitWidth(values[6], QsoRecord::kModeWidth);
-  record.QsoDate = fitWidth(values[7], QsoRecord::kQsoDateWidth);
-  record.QsoTime = fitWidth(values[8], QsoRecord::kQsoTimeWidth);
-  record.Comment.assign(values[9]);
+  thread_local QsoLineReader reader;
+  QsoFields fields;
+  if (!reader.read(line, fields)) return false;
+  record.assign(fields);
   return true;
 }
 
@@ -54,18 +155,11 @@ FileError malformedLogLine(int lineNumber) {
 }
 
 Failure readQsoRecords(std::string_view bytes, const std::function<bool(const QsoRecord&, int lineNumber)>& visit) {
-  Failure firstBadLine;
   QsoRecord record;
-  forEachLine(bytes, [&](std::string_view line, int lineNumber) {
-    if (!parseQsoLine(line, record)) {
-      if (!firstBadLine) {
-        firstBadLine = malformedLogLine(lineNumber);
-      }
-      return true;
-    }
+  return readQsoFields(bytes, [&](const QsoFields& fields, int lineNumber) {
+    record.assign(fields);
     return visit(record, lineNumber);
   });
-  return firstBadLine;
 }
 
 Failure ReadQsoLog(const DataFolder& folder, const std::function<bool(const QsoRecord&, int lineNumber)>& visit) {

@@ -9,6 +9,7 @@
 #include "records/data_folder.h"
 #include "records/file_error.h"
 #include "records/qso_record.h"
+#include "records/text_file.h"
 
 namespace vc {
 
@@ -27,6 +28,21 @@ Result<int> CountLogLines(const DataFolder& folder);
 // False when it does not hold exactly ten values or holds a stray double quote.
 bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values);
 
+// Reads log lines into QsoFields without allocating, line after line. A line as the program
+// writes it (each fixed field at its width) is taken in one check of its layout; any other
+// line is read by the general reading rules.
+class QsoLineReader {
+ public:
+  // False when the line (without its line end) does not hold exactly ten values or holds a
+  // stray double quote. The fields point into the line, or into this reader for a value that
+  // had to be padded to its width; they last until the next read.
+  bool read(std::string_view line, QsoFields& fields);
+
+ private:
+  std::vector<std::string_view> values_;
+  char padded_[QsoRecord::kFixedWidthsTotal];
+};
+
 // Parses one log line (without its line end). False when it does not hold exactly ten values
 // or holds a stray double quote.
 bool parseQsoLine(std::string_view line, QsoRecord& record);
@@ -41,5 +57,21 @@ Failure ReadQsoLog(const DataFolder& folder, const std::function<bool(const QsoR
 
 // The same reading over bytes already in memory.
 Failure readQsoRecords(std::string_view bytes, const std::function<bool(const QsoRecord&, int lineNumber)>& visit);
+
+// The same reading for a reader that only looks at the values: visit(fields, lineNumber) gets
+// each record's fields, valid during the call. Written out here so that a reader's own work per
+// record is compiled into the loop.
+template <class Visit>
+Failure readQsoFields(std::string_view bytes, Visit&& visit) {
+  Failure firstBadLine;
+  QsoLineReader reader;
+  QsoFields fields;
+  forEachLine(bytes, [&](std::string_view line, int lineNumber) {
+    if (reader.read(line, fields)) return visit(fields, lineNumber);
+    if (!firstBadLine) firstBadLine = malformedLogLine(lineNumber);
+    return true;
+  });
+  return firstBadLine;
+}
 
 }  // namespace vc

@@ -1,8 +1,25 @@
 #include "records/qso_record.h"
 
+#include <cstring>
+
 #include "records/line_format.h"
 
 namespace vc {
+namespace {
+
+// Writes a value into a fixed field in place. A value at the field's width, as every parsed
+// one is, is copied with a size known here, which needs no library call.
+template <std::size_t Width>
+void writeFixed(std::string& field, std::string_view value) {
+  if (value.size() != Width) {
+    field = fitWidth(value, Width);
+    return;
+  }
+  if (field.size() != Width) field.resize(Width);
+  std::memcpy(field.data(), value.data(), Width);
+}
+
+}  // namespace
 
 std::string fitWidth(std::string_view value, std::size_t width) {
   std::string out(value.substr(0, width));
@@ -24,6 +41,19 @@ QsoRecord QsoRecord::fromValues(const std::vector<std::string>& values) {
   r.QsoTime = fitWidth(value(8), kQsoTimeWidth);
   r.Comment = std::string(value(9));
   return r;
+}
+
+void QsoRecord::assign(const QsoFields& f) {
+  writeFixed<kCallsignWidth>(Callsign, f.Callsign);
+  writeFixed<kRptSentWidth>(RptSent, f.RptSent);
+  writeFixed<kRptRcvWidth>(RptRcv, f.RptRcv);
+  writeFixed<kChapterWidth>(Chapter, f.Chapter);
+  writeFixed<kNameWidth>(Name, f.Name);
+  writeFixed<kBandWidth>(Band, f.Band);
+  writeFixed<kModeWidth>(Mode, f.Mode);
+  writeFixed<kQsoDateWidth>(QsoDate, f.QsoDate);
+  writeFixed<kQsoTimeWidth>(QsoTime, f.QsoTime);
+  Comment.assign(f.Comment);
 }
 
 std::string QsoRecord::toLogLine() const {

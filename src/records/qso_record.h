@@ -15,11 +15,24 @@ inline constexpr std::string_view kDupeMarker = "DUPE";
 inline constexpr std::string_view kNonMemberMarker = "VEV";
 inline constexpr std::string_view kBonusClaimMarker = "BNVC";
 
+// The ten fields of one log line as views, without copying: the nine fixed fields exactly at
+// their widths, the comment as written. For readers that only look at the values.
+struct QsoFields {
+  std::string_view Callsign, RptSent, RptRcv, Chapter, Name, Band, Mode, QsoDate, QsoTime, Comment;
+};
+
 struct QsoRecord {
   static constexpr std::size_t kCallsignWidth = 8, kRptSentWidth = 4, kRptRcvWidth = 4, kChapterWidth = 3,
                                kNameWidth = 7, kBandWidth = 3, kModeWidth = 3, kQsoDateWidth = 10,
                                kQsoTimeWidth = 6;
   static constexpr std::size_t kFieldCount = 10;
+  // The fixed fields' widths in field order.
+  static constexpr std::size_t kFixedWidths[kFieldCount - 1] = {kCallsignWidth, kRptSentWidth, kRptRcvWidth,
+                                                                 kChapterWidth,  kNameWidth,    kBandWidth,
+                                                                 kModeWidth,     kQsoDateWidth, kQsoTimeWidth};
+  static constexpr std::size_t kFixedWidthsTotal = kCallsignWidth + kRptSentWidth + kRptRcvWidth + kChapterWidth +
+                                                   kNameWidth + kBandWidth + kModeWidth + kQsoDateWidth +
+                                                   kQsoTimeWidth;
 
   std::string Callsign = std::string(kCallsignWidth, ' ');
   std::string RptSent = std::string(kRptSentWidth, ' ');
@@ -34,6 +47,10 @@ struct QsoRecord {
 
   // Stores the ten values in field order with the fixed-width rule.
   static QsoRecord fromValues(const std::vector<std::string>& values);
+
+  // Takes the fields' values, each fixed field at its width; the strings keep their storage,
+  // so a record read into line after line allocates nothing but a longer comment.
+  void assign(const QsoFields& fields);
 
   // The record as one log line, CR LF included.
   std::string toLogLine() const;

@@ -70,18 +70,62 @@ Failure appendToFile(const DataFolder& folder, const std::string& name, std::str
 }
 
 Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
-  const std::string target = folder.file(name).string();
-  const std::string work = target + ".new";
-  if (Failure failure = writeDurably(work, O_WRONLY | O_CREAT | O_TRUNC, bytes, name)) {
-    ::unlink(work.c_str());
-    return failure;
+  FileReplacements replacement(folder);
+  replacement.write(name, bytes);
+  return replacement.install(name);
+}
+
+void FileReplacements::write(const std::string& name, std::string_view bytes) {
+  WorkFile& file = files_.emplace_back();
+  file.name = name;
+  file.work = folder_.file(name).string() + ".new";
+  file.fd = ::open(file.work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file.fd < 0) {
+    file.failure = errorFromErrno(errno, name);
+    return;
   }
-  if (::rename(work.c_str(), target.c_str()) != 0) {
-    FileError error = errorFromErrno(errno, name);
-    ::unlink(work.c_str());
-    return error;
+  file.failure = writeAll(file.fd, bytes, name);
+  synced_ = false;
+}
+
+// Every work file's data is handed to the disk before the first wait, so that one journal
+// commit covers them all and the waits after the first find their files written already.
+void FileReplacements::sync() {
+#if defined(__linux__)
+  for (WorkFile& file : files_)
+    if (file.fd >= 0 && !file.failure) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  for (WorkFile& file : files_) {
+    if (file.fd < 0) continue;
+    if (!file.failure && ::fdatasync(file.fd) != 0) file.failure = errorFromErrno(errno, file.name);
+    finish(file);
+  }
+  synced_ = true;
+}
+
+void FileReplacements::finish(WorkFile& file) {
+  if (::close(file.fd) != 0 && !file.failure) file.failure = errorFromErrno(errno, file.name);
+  file.fd = -1;
+}
+
+Failure FileReplacements::install(const std::string& name) {
+  if (!synced_) sync();
+  for (WorkFile& file : files_) {
+    if (file.name != name || file.installed) continue;
+    file.installed = true;
+    if (!file.failure && ::rename(file.work.c_str(), folder_.file(name).string().c_str()) != 0)
+      file.failure = errorFromErrno(errno, name);
+    if (file.failure) ::unlink(file.work.c_str());
+    return file.failure;
   }
   return std::nullopt;
+}
+
+FileReplacements::~FileReplacements() {
+  for (WorkFile& file : files_) {
+    if (file.fd >= 0) finish(file);
+    if (!file.installed) ::unlink(file.work.c_str());
+  }
 }
 
 Failure touchFile(const DataFolder& folder, const std::string& name) {

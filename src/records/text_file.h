@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/data_folder.h"
 #include "records/file_error.h"
@@ -22,6 +23,40 @@ Failure appendToFile(const DataFolder& folder, const std::string& name, std::str
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over
 // the old one, so a failure never leaves a half-written file behind.
 Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes);
+
+// Several files replaced together, each as replaceFile does, with one wait for the disk in
+// place of one per file. Each file's new bytes go to a work file beside it; sync() puts every
+// work file on disk at once; install() then renames a work file over its file. Until then the
+// files are untouched, and a work file never installed is removed when the batch ends.
+class FileReplacements {
+ public:
+  explicit FileReplacements(const DataFolder& folder) : folder_(folder) {}
+  FileReplacements(const FileReplacements&) = delete;
+  FileReplacements& operator=(const FileReplacements&) = delete;
+  ~FileReplacements();
+
+  // Writes the file's work file; a failure is kept for install().
+  void write(const std::string& name, std::string_view bytes);
+  // Waits until every work file written is on disk.
+  void sync();
+  // Renames the file's work file over the file, after sync() when that has not run yet.
+  // Returns the first failure in writing, syncing or renaming it.
+  Failure install(const std::string& name);
+
+ private:
+  struct WorkFile {
+    std::string name;
+    std::string work;
+    int fd = -1;
+    Failure failure;
+    bool installed = false;
+  };
+  void finish(WorkFile& file);
+
+  const DataFolder& folder_;
+  std::vector<WorkFile> files_;
+  bool synced_ = false;
+};
 
 // Opens the file for appending and closes it at once: creates an empty file when missing and
 // leaves an existing one unchanged.

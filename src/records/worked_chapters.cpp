@@ -13,11 +13,12 @@ std::optional<ChapterMode> chapterModeOfModeBox(const std::string& modeBoxText) 
   return std::nullopt;
 }
 
-std::optional<ChapterMode> chapterModeOfModeKey(const std::string& modeKey) {
-  if (modeKey == "PHN") return ChapterMode::Phone;
-  if (modeKey == "CW ") return ChapterMode::CW;
-  if (modeKey == "DIG") return ChapterMode::Digital;
-  return std::nullopt;
+std::optional<ChapterMode> chapterModeOfModeKey(std::string_view modeKey) {
+  // In the order of ChapterMode.
+  constexpr std::array<std::uint32_t, 3> kListKeys = {keyNumber("PHN"), keyNumber("CW "), keyNumber("DIG")};
+  constexpr std::array<std::optional<ChapterMode>, 4> kByPosition = {std::nullopt, ChapterMode::Phone, ChapterMode::CW,
+                                                                     ChapterMode::Digital};
+  return kByPosition[static_cast<std::size_t>(keyPosition(kListKeys, keyNumber(modeKey)))];
 }
 
 const std::string& workedChapterFile(ChapterMode mode) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/counters.h"
@@ -21,7 +22,7 @@ inline constexpr std::array<ChapterMode, 3> kChapterModes = {ChapterMode::Phone,
 // The list of the mode box's text ("PHN", "CW", "DIG"); none for any other text.
 std::optional<ChapterMode> chapterModeOfModeBox(const std::string& modeBoxText);
 // The list of a record's mode key ("PHN", "CW ", "DIG"); none for any other key.
-std::optional<ChapterMode> chapterModeOfModeKey(const std::string& modeKey);
+std::optional<ChapterMode> chapterModeOfModeKey(std::string_view modeKey);
 
 const std::string& workedChapterFile(ChapterMode mode);
 

@@ -7,40 +7,20 @@ constexpr int kZoneWidth = 14;
 
 }  // namespace
 
-void LinePrinter::pad(int count) {
-  if (count <= 0) return;
-  bytes_.append(static_cast<std::size_t>(count), ' ');
-  column_ += count;
+void LinePrinter::reserve(std::size_t bytes) {
+  if (capacity_ < bytes + kSlack) growTo(bytes + kSlack);
 }
 
-LinePrinter& LinePrinter::tab(int column) {
-  if (column_ > column) endLine();
-  pad(column - column_);
-  return *this;
-}
-
-LinePrinter& LinePrinter::text(std::string_view item) {
-  bytes_ += item;
-  column_ += static_cast<int>(item.size());
-  return *this;
-}
-
-LinePrinter& LinePrinter::number(std::int64_t value) {
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  text(value < 0 ? "-" : " ");
-  text(std::to_string(magnitude));
-  return text(" ");
+void LinePrinter::growTo(std::size_t capacity) {
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(buffer.get(), buffer_.get(), size_);
+  buffer_ = std::move(buffer);
+  capacity_ = capacity;
 }
 
 LinePrinter& LinePrinter::nextZone() {
   const int zonesPassed = (column_ - 1) / kZoneWidth;
   pad((zonesPassed + 1) * kZoneWidth + 1 - column_);
-  return *this;
-}
-
-LinePrinter& LinePrinter::endLine() {
-  bytes_ += "\r\n";
-  column_ = 1;
   return *this;
 }
 

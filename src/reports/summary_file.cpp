@@ -69,25 +69,24 @@ Result<std::string> moveToFinalName(const DataFolder& folder, const std::string&
   return moved;
 }
 
-// The whole file's text, or the failure that stopped reading an input.
-Result<std::string> summaryText(Context& ctx, const LoginRecord& login) {
-  Result<std::string> text;
+// Prints the whole file's text; a failure to read an input stops it.
+Failure printSummary(Context& ctx, const LoginRecord& login, LinePrinter& out) {
   Result<std::vector<std::string>> claims = readBonusClaims(ctx.folder);
+  if (!claims.ok()) return claims.error;
   Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
-  text.error = !claims.ok() ? claims.error : log.error;
-  if (text.error) return text;
+  if (!log.ok()) return log.error;
 
   MainForm& form = ctx.form;
-  LinePrinter out;
+  // A listing line is about as long as its log line; the room for a quarter more covers the
+  // sheet, the longest comments and the record numbers that wrap.
+  out.reserve(log.value.size() + log.value.size() / 4 + (1 << 16));
   writeSummarySheet(out, {login, form.counters, form.lstCWChapswrked.items, form.lstChptrswrked.items,
                           form.lstDigChapsWrk.items, claims.value});
   std::int64_t recordNumber = 0;
-  text.error = readQsoRecords(log.value, [&](const QsoRecord& record, int) {
+  return readQsoFields(log.value, [&](const QsoFields& record, int) {
     writeListingLine(out, ++recordNumber, record);
     return true;
   });
-  text.value = out.takeBytes();
-  return text;
 }
 
 }  // namespace
@@ -107,11 +106,11 @@ std::string summaryFileName(std::string_view callsign, std::string_view year) {
 void SummaryToFile(Context& ctx) {
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   if (!login.ok()) return reportError(ctx.op, *login.error, kSummaryOwnLine);
-  Result<std::string> text = summaryText(ctx, login.value);
-  if (!text.ok()) return reportError(ctx.op, *text.error, kSummaryOwnLine);
+  LinePrinter text;
+  if (Failure failure = printSummary(ctx, login.value, text)) return reportError(ctx.op, *failure, kSummaryOwnLine);
   selectLastEntries(ctx.form);
 
-  if (Failure failure = replaceFile(ctx.folder, kSummaryWorkFile, text.value))
+  if (Failure failure = replaceFile(ctx.folder, kSummaryWorkFile, text.bytes()))
     return reportError(ctx.op, *failure, kSummaryOwnLine);
   Result<std::string> finalName =
       moveToFinalName(ctx.folder, summaryFileName(login.value.callsign, login.value.contestYear));

@@ -164,11 +164,11 @@ void writeSummarySheet(LinePrinter& out, const SummaryInputs& in) {
   listingHeading(out, in.login);
 }
 
-void writeListingLine(LinePrinter& out, std::int64_t recordNumber, const QsoRecord& record) {
+void writeListingLine(LinePrinter& out, std::int64_t recordNumber, const QsoFields& record) {
   out.tab(2).number(recordNumber).tab(7).text(record.QsoDate).tab(19).text(record.QsoTime).tab(26).text(record.Callsign);
   out.tab(38).text(record.RptSent).tab(43).text(record.RptRcv).tab(49).text(record.Chapter).tab(54).text(record.Name);
   out.tab(65).text(record.Band).tab(69).text(record.Mode).tab(74);
-  out.text(std::string_view(record.Comment).substr(0, kCommentColumns)).endLine();
+  out.text(record.Comment.substr(0, kCommentColumns)).endLine();
 }
 
 }  // namespace vc

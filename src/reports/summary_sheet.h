@@ -30,6 +30,6 @@ struct SummaryInputs {
 void writeSummarySheet(LinePrinter& out, const SummaryInputs& in);
 
 // One listing line per logged contact, numbered from 1 in file order.
-void writeListingLine(LinePrinter& out, std::int64_t recordNumber, const QsoRecord& record);
+void writeListingLine(LinePrinter& out, std::int64_t recordNumber, const QsoFields& record);
 
 }  // namespace vc

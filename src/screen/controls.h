@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vc {
@@ -97,6 +98,17 @@ struct ListBox : Control {
   void clear() {
     items.clear();
     selected = -1;
+  }
+  // The same as clear() then add() of each entry in turn, without the insertion per entry.
+  void replaceAll(std::vector<std::string> entries) {
+    clear();
+    if (!sorted) {
+      items = std::move(entries);
+      return;
+    }
+    std::vector<std::string_view> order(entries.begin(), entries.end());
+    std::stable_sort(order.begin(), order.end());
+    items.assign(order.begin(), order.end());
   }
   int count() const { return static_cast<int>(items.size()); }
 };

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "records/qso_log.h"
+#include "records/text_file.h"
+#include "records/worked_chapters.h"
 #include "screen/error_message.h"
 
 namespace vc {
@@ -20,29 +22,40 @@ void ShowCounters(MainForm& form) {
       form.gridBox(row, column).text = signedNumberText(gridCell(form.counters, row, column));
 }
 
-void SetCounters(Context& ctx) {
-  MainForm& form = ctx.form;
-  Counters& counters = form.counters;
-  for (ChapterMode mode : kChapterModes) takeChapterTotal(form, mode);
+void CountingScan::add(const QsoFields& record) {
+  if (record.Comment != kDupeMarker)
+    for (const FileError& failure : CountContact(counters_, record.Band, record.Mode)) fail(failure);
+}
 
-  // A log longer than the counters can hold would repeat the same overflow for every further
-  // contact; the operator is told once.
-  bool overflowReported = false;
-  auto report = [&](const FileError& failure) {
-    if (failure.number == error_number::overflow) {
-      if (overflowReported) return;
-      overflowReported = true;
-    }
-    reportError(ctx.op, failure, own_line::counters);
-  };
-  Failure unread = ReadQsoLog(ctx.folder, [&](const QsoRecord& record, int) {
-    if (record.Comment != kDupeMarker)
-      for (const FileError& failure : CountContact(counters, record.Band, record.Mode)) report(failure);
-    return true;
-  });
-  if (unread) report(*unread);
-  if (Failure failure = recomputeTotal(counters)) report(*failure);
+void CountingScan::fail(const FileError& failure) {
+  if (failure.number == error_number::overflow) {
+    if (overflowNoted_) return;
+    overflowNoted_ = true;
+  }
+  failures_.push_back(failure);
+}
+
+void CountingScan::finish(Context& ctx) {
+  MainForm& form = ctx.form;
+  form.counters = counters_;
+  for (ChapterMode mode : kChapterModes) takeChapterTotal(form, mode);
+  if (Failure failure = recomputeTotal(form.counters)) fail(*failure);
+  for (const FileError& failure : failures_) reportError(ctx.op, failure, own_line::counters);
   ShowCounters(form);
+}
+
+void SetCounters(Context& ctx) {
+  CountingScan scan(ctx.form.counters);
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) {
+    scan.fail(*log.error);
+  } else if (Failure unreadLine = readQsoFields(log.value, [&](const QsoFields& record, int) {
+               scan.add(record);
+               return true;
+             })) {
+    scan.fail(*unreadLine);
+  }
+  scan.finish(ctx);
 }
 
 void ShowTotals(MainForm& form, ScoreFormula formula) {

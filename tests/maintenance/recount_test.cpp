@@ -173,6 +173,21 @@ TEST_F(RecountTest, UnreadableLogLineIsPassedOverAndReportedOnce) {
   EXPECT_EQ(form().counters.ptot, 2);
 }
 
+TEST_F(RecountTest, ALogLongerThanTheCountersCanHoldIsReportedOnce) {
+  std::string log;
+  for (int i = 0; i < 32770; ++i) log += logLine("K1AAA   ", "012", "20 ", "PHN");
+  startWithLog(log);
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), (std::vector<std::string>{
+                                   "An unexpected error as occurred: \r\nError number: 6\r\nDescription: Overflow\r\n"
+                                   "This error occurred reading the Log to reset counters\r\n",
+                                   kCompleted}));
+  EXPECT_EQ(form().counters.p20, 32767);
+  EXPECT_EQ(form().counters.ttot, 32767);
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+}
+
 TEST_F(RecountTest, UnreadableChapterTableStopsBeforeAnythingChanges) {
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   std::filesystem::remove(driver.folder.path() / "VCChapters.txt");

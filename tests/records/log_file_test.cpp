@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "records/line_format.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
 #include "support/temp_folder.h"
@@ -84,6 +85,62 @@ TEST(LogFileTest, AMalformedLineIsNamedAndShiftsNoOtherRecord) {
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->description.find("Line 2"), std::string::npos);
   EXPECT_EQ(CountLogLines(folder).value, 3);
+}
+
+// Lines in and near the layout the program writes. Whichever way a line is taken, the record
+// must be the one the general reading rules give, and a line they refuse must be refused.
+TEST(LogFileTest, EveryLineReadsAsTheGeneralRulesReadIt) {
+  const std::string head = "\"K1ABC   \",\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",";
+  const std::vector<std::string> lines = {
+      head + "\"\"",                                  // as written, no comment
+      head + "\"DUPE\"",                              //
+      head + "\"QRP, 5W, portable\"",                 // commas inside the comment
+      head + "\"a \"quoted\" word\"",                 // quotes inside the comment
+      head + "\"open",                                // the comment never closed
+      head + "\"\",\"eleventh\"",                     // one value too many
+      head + "\"x\" tail",                             // bytes after the closing quote
+      head + "\"\"\"",                                // a stray quote at the end
+      head + "\"" + std::string(300, 'c') + "\"",    // a comment longer than the rest
+      "\"K1A\"BC  \",\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // quote in a field
+      "\"K1ABC   \";\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // no comma
+      "\"K1ABC   \",\"599 \",\"579 \",\"12,\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // comma in a field
+      "\"K1ABC   \", \"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // a space before a value
+      "\"K1ABC\",\"599\",\"579\",\"123\",\"SAM\",\"80\",\"CW\",\"09/18/2021\",\"14:35\",\"\"",  // unpadded
+      "\"K1ABCDEFGH\",\"5999\",\"579 \",\"1234\",\"SAMUEL_J\",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // too wide
+      "\"K1ABC   \",\"599 \",\"579 \",123,\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"",  // a bare number
+      "\"K1ABC   \",\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \"",  // nine values
+      "\"K1ABC   \",\"599 \"",                        //
+      "",                                             //
+      "\"",                                           //
+  };
+  for (const std::string& line : lines) {
+    const LineValues expected = splitValues(line);
+    const bool readable = expected.wellFormed && expected.values.size() == QsoRecord::kFieldCount;
+    QsoRecord record;
+    record.Comment = "left over from an earlier line";
+    ASSERT_EQ(parseQsoLine(line, record), readable) << line;
+    if (readable) EXPECT_EQ(record.toLogLine(), QsoRecord::fromValues(expected.values).toLogLine()) << line;
+  }
+}
+
+TEST(LogFileTest, FieldsComePaddedWithTheirLineNumber) {
+  // Padded values come from the reader's own room, which the next line reuses.
+  const std::string bytes =
+      "\"A\",\"1\",\"2\",\"3\",\"N\",\"B\",\"M\",\"D\",\"T\",\"first\"\r\n"
+      "\"K1ABC   \",\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"\r\n"
+      "\"broken\r\n"
+      "\"W\",\"5\",\"5\",\"9\",\"Z\",\"40\",\"DIG\",\"x\",\"y\",\"last\"";
+  std::vector<std::string> seen;
+  Failure failure = readQsoFields(bytes, [&](const QsoFields& f, int lineNumber) {
+    seen.push_back(std::to_string(lineNumber) + "|" + std::string(f.Callsign) + "|" + std::string(f.Chapter) + "|" +
+                   std::string(f.Band) + "|" + std::string(f.Mode) + "|" + std::string(f.QsoTime) + "|" +
+                   std::string(f.Comment));
+    return true;
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1|A       |3  |B  |M  |T     |first", "2|K1ABC   |123|80 |CW |14:35 |",
+                                            "4|W       |9  |40 |DIG|y     |last"}));
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->description.find("Line 3"), std::string::npos);
 }
 
 TEST(LogFileTest, AnEmptyOrMissingLogHoldsNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "reports/line_printer.h"
 
@@ -27,6 +28,32 @@ TEST(LinePrinter, PlacesItemsByColumnLikeALinePrinter) {
        [](LinePrinter& p) { p.nextZone().text("x").endLine(); }, std::string(14, ' ') + "x\r\n"},
       {"text keeps its trailing spaces", [](LinePrinter& p) { p.text("SAM    ").endLine(); }, "SAM    \r\n"},
       {"blank lines and a form feed", [](LinePrinter& p) { p.blankLines(2).formFeed(); }, "\r\n\r\n\f\r\n"},
+      {"a tab before the line end keeps its spaces", [](LinePrinter& p) { p.text("a").tab(5).endLine(); },
+       "a   \r\n"},
+      {"a tab far out at the very end", [](LinePrinter& p) { p.text("a").tab(40); }, "a" + std::string(38, ' ')},
+      {"items of every short length",
+       [](LinePrinter& p) {
+         for (int n = 0; n <= 20; ++n) p.text(std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n))).tab(1);
+       },
+       [] {
+         std::string bytes;
+         for (int n = 0; n <= 20; ++n)
+           bytes += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n)) + (n > 0 ? "\r\n" : "");
+         return bytes;
+       }()},
+      {"a long text outgrows the room it started with",
+       [](LinePrinter& p) {
+         p.reserve(10);
+         for (int i = 0; i < 5000; ++i) p.number(i).tab(20).text("x").endLine();
+       },
+       [] {
+         std::string bytes;
+         for (int i = 0; i < 5000; ++i) {
+           const std::string number = " " + std::to_string(i) + " ";
+           bytes += number + std::string(19 - number.size(), ' ') + "x\r\n";
+         }
+         return bytes;
+       }()},
   };
   for (const auto& c : cases) {
     LinePrinter printer;
