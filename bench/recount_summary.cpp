@@ -1,6 +1,8 @@
 // The recount and the summary on a full log (32,767 contacts) with a 1,000-chapter table, each
 // as a ratio to one raw read of the log's bytes measured in the same run. A second baseline,
-// one parse of every record, shows what any reader of the log costs at least.
+// one parse of every record, shows what any reader of the log costs at least. Two more show
+// what waiting for the disk costs in the same folder: four list-sized files replaced together
+// as the recount replaces its files, and one file of the summary's size replaced.
 //
 //   bench_recount_summary [--benchmark_repetitions=N] [--data_dir=PATH]
 //
@@ -136,10 +138,29 @@ void BM_SummaryToFile(benchmark::State& state) {
   if (!std::filesystem::exists(s.path / "VC1XYZ2026.txt")) state.SkipWithError("no summary file");
 }
 
+void BM_FourListFilesPutOnDisk(benchmark::State& state) {
+  Station& s = station();
+  const std::string bytes(1000 * std::string("\"000\"\r\n").size(), 'x');
+  for (auto _ : state) {
+    vc::FileReplacements replacements(s.folder);
+    for (int i = 0; i < 4; ++i) replacements.write("flush" + std::to_string(i) + ".txt", bytes);
+    replacements.sync();
+    for (int i = 0; i < 4; ++i) replacements.install("flush" + std::to_string(i) + ".txt");
+  }
+}
+
+void BM_SummarySizedFilePutOnDisk(benchmark::State& state) {
+  Station& s = station();
+  const std::string bytes(std::filesystem::file_size(s.path / "vcqsolog.txt") * 5 / 4, 'x');
+  for (auto _ : state) vc::replaceFile(s.folder, "flush.txt", bytes);
+}
+
 BENCHMARK(BM_RawReadOfTheLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseEveryRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummaryToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourListFilesPutOnDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummarySizedFilePutOnDisk)->Unit(benchmark::kMillisecond);
 
 // Prints as usual and keeps each benchmark's median (or its only run) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -156,10 +177,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto raw = medians_.find("BM_RawReadOfTheLog");
     const auto parse = medians_.find("BM_ParseEveryRecord");
     if (raw == medians_.end() || parse == medians_.end()) return;
-    std::printf("\nMedians as ratios (real time / CPU time):\n%-22s %20s %20s\n", "", "to one raw read",
+    std::printf("\nMedians as ratios (real time / CPU time):\n%-30s %20s %20s\n", "", "to one raw read",
                 "to one parse");
     for (const auto& [name, time] : medians_) {
-      std::printf("%-22s %9.1fx / %6.1fx %9.1fx / %6.1fx\n", name.c_str(), time.real / raw->second.real,
+      std::printf("%-30s %9.1fx / %6.1fx %9.1fx / %6.1fx\n", name.c_str(), time.real / raw->second.real,
                   time.cpu / raw->second.cpu, time.real / parse->second.real, time.cpu / parse->second.cpu);
     }
   }

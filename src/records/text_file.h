@@ -40,7 +40,8 @@ class FileReplacements {
   // Waits until every work file written is on disk.
   void sync();
   // Renames the file's work file over the file, after sync() when that has not run yet.
-  // Returns the first failure in writing, syncing or renaming it.
+  // Returns the first failure in writing, syncing or renaming it; a file never written here is
+  // left as it is.
   Failure install(const std::string& name);
 
  private:

@@ -165,10 +165,12 @@ void writeSummarySheet(LinePrinter& out, const SummaryInputs& in) {
 }
 
 void writeListingLine(LinePrinter& out, std::int64_t recordNumber, const QsoFields& record) {
-  out.tab(2).number(recordNumber).tab(7).text(record.QsoDate).tab(19).text(record.QsoTime).tab(26).text(record.Callsign);
-  out.tab(38).text(record.RptSent).tab(43).text(record.RptRcv).tab(49).text(record.Chapter).tab(54).text(record.Name);
-  out.tab(65).text(record.Band).tab(69).text(record.Mode).tab(74);
-  out.text(record.Comment.substr(0, kCommentColumns)).endLine();
+  using Placed = LinePrinter::Placed;
+  const NumberText number(recordNumber);
+  out.row(Placed{2, number.text()}, Placed{7, record.QsoDate}, Placed{19, record.QsoTime}, Placed{26, record.Callsign},
+          Placed{38, record.RptSent}, Placed{43, record.RptRcv}, Placed{49, record.Chapter}, Placed{54, record.Name},
+          Placed{65, record.Band}, Placed{69, record.Mode}, Placed{74, record.Comment.substr(0, kCommentColumns)});
+  out.endLine();
 }
 
 }  // namespace vc

@@ -47,14 +47,14 @@ void CountingScan::finish(Context& ctx) {
 void SetCounters(Context& ctx) {
   CountingScan scan(ctx.form.counters);
   Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
-  if (!log.ok()) {
-    scan.fail(*log.error);
-  } else if (Failure unreadLine = readQsoFields(log.value, [&](const QsoFields& record, int) {
-               scan.add(record);
-               return true;
-             })) {
-    scan.fail(*unreadLine);
+  Failure unread = log.error;
+  if (log.ok()) {
+    unread = readQsoFields(log.value, [&](const QsoFields& record, int) {
+      scan.add(record);
+      return true;
+    });
   }
+  if (unread) scan.fail(*unread);
   scan.finish(ctx);
 }
 

@@ -30,6 +30,12 @@ TEST(LinePrinter, PlacesItemsByColumnLikeALinePrinter) {
       {"blank lines and a form feed", [](LinePrinter& p) { p.blankLines(2).formFeed(); }, "\r\n\r\n\f\r\n"},
       {"a tab before the line end keeps its spaces", [](LinePrinter& p) { p.text("a").tab(5).endLine(); },
        "a   \r\n"},
+      {"a row places its items as tabs and texts do, a line end included",
+       [](LinePrinter& p) {
+         using Placed = LinePrinter::Placed;
+         p.text("x").row(Placed{3, "ab"}, Placed{2, "c"}, Placed{30, "d"}, Placed{33, ""}).endLine();
+       },
+       "x ab\r\n c" + std::string(27, ' ') + "d  \r\n"},
       {"a tab far out at the very end", [](LinePrinter& p) { p.text("a").tab(40); }, "a" + std::string(38, ' ')},
       {"items of every short length",
        [](LinePrinter& p) {
