@@ -119,7 +119,9 @@ TEST(LogFileTest, EveryLineReadsAsTheGeneralRulesReadIt) {
     QsoRecord record;
     record.Comment = "left over from an earlier line";
     ASSERT_EQ(parseQsoLine(line, record), readable) << line;
-    if (readable) EXPECT_EQ(record.toLogLine(), QsoRecord::fromValues(expected.values).toLogLine()) << line;
+    if (readable) {
+      EXPECT_EQ(record.toLogLine(), QsoRecord::fromValues(expected.values).toLogLine()) << line;
+    }
   }
 }
 
