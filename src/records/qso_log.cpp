@@ -136,8 +136,8 @@ bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
     }
     values[kFixedFields] = values_[kFixedFields];
   }
-  fields = {values[0], values[1], values[2], values[3], values[4],
-            values[5], values[6], values[7], values[8], values[9]};
+  fields = {{values[0].data()}, {values[1].data()}, {values[2].data()}, {values[3].data()}, {values[4].data()},
+            {values[5].data()}, {values[6].data()}, {values[7].data()}, {values[8].data()}, values[9]};
   return true;
 }
 

@@ -7,16 +7,12 @@
 namespace vc {
 namespace {
 
-// Writes a value into a fixed field in place. A value at the field's width, as every parsed
-// one is, is copied with a size known here, which needs no library call.
+// Writes a fixed field's value in place, with a copy of a size known here, which needs no
+// library call.
 template <std::size_t Width>
-void writeFixed(std::string& field, std::string_view value) {
-  if (value.size() != Width) {
-    field = fitWidth(value, Width);
-    return;
-  }
+void writeFixed(std::string& field, FixedField<Width> value) {
   if (field.size() != Width) field.resize(Width);
-  std::memcpy(field.data(), value.data(), Width);
+  std::memcpy(field.data(), value.chars, Width);
 }
 
 }  // namespace
@@ -44,15 +40,15 @@ QsoRecord QsoRecord::fromValues(const std::vector<std::string>& values) {
 }
 
 void QsoRecord::assign(const QsoFields& f) {
-  writeFixed<kCallsignWidth>(Callsign, f.Callsign);
-  writeFixed<kRptSentWidth>(RptSent, f.RptSent);
-  writeFixed<kRptRcvWidth>(RptRcv, f.RptRcv);
-  writeFixed<kChapterWidth>(Chapter, f.Chapter);
-  writeFixed<kNameWidth>(Name, f.Name);
-  writeFixed<kBandWidth>(Band, f.Band);
-  writeFixed<kModeWidth>(Mode, f.Mode);
-  writeFixed<kQsoDateWidth>(QsoDate, f.QsoDate);
-  writeFixed<kQsoTimeWidth>(QsoTime, f.QsoTime);
+  writeFixed(Callsign, f.Callsign);
+  writeFixed(RptSent, f.RptSent);
+  writeFixed(RptRcv, f.RptRcv);
+  writeFixed(Chapter, f.Chapter);
+  writeFixed(Name, f.Name);
+  writeFixed(Band, f.Band);
+  writeFixed(Mode, f.Mode);
+  writeFixed(QsoDate, f.QsoDate);
+  writeFixed(QsoTime, f.QsoTime);
   Comment.assign(f.Comment);
 }
 

@@ -15,11 +15,7 @@ inline constexpr std::string_view kDupeMarker = "DUPE";
 inline constexpr std::string_view kNonMemberMarker = "VEV";
 inline constexpr std::string_view kBonusClaimMarker = "BNVC";
 
-// The ten fields of one log line as views, without copying: the nine fixed fields exactly at
-// their widths, the comment as written. For readers that only look at the values.
-struct QsoFields {
-  std::string_view Callsign, RptSent, RptRcv, Chapter, Name, Band, Mode, QsoDate, QsoTime, Comment;
-};
+struct QsoFields;
 
 struct QsoRecord {
   static constexpr std::size_t kCallsignWidth = 8, kRptSentWidth = 4, kRptRcvWidth = 4, kChapterWidth = 3,
@@ -54,6 +50,29 @@ struct QsoRecord {
 
   // The record as one log line, CR LF included.
   std::string toLogLine() const;
+};
+
+// The bytes of a fixed field, exactly Width of them: a reader that copies it knows the size
+// where it is compiled.
+template <std::size_t Width>
+struct FixedField {
+  const char* chars;
+  operator std::string_view() const { return std::string_view(chars, Width); }
+};
+
+// The ten fields of one log line without copying them: the nine fixed fields at their widths,
+// the comment as written. For readers that only look at the values.
+struct QsoFields {
+  FixedField<QsoRecord::kCallsignWidth> Callsign;
+  FixedField<QsoRecord::kRptSentWidth> RptSent;
+  FixedField<QsoRecord::kRptRcvWidth> RptRcv;
+  FixedField<QsoRecord::kChapterWidth> Chapter;
+  FixedField<QsoRecord::kNameWidth> Name;
+  FixedField<QsoRecord::kBandWidth> Band;
+  FixedField<QsoRecord::kModeWidth> Mode;
+  FixedField<QsoRecord::kQsoDateWidth> QsoDate;
+  FixedField<QsoRecord::kQsoTimeWidth> QsoTime;
+  std::string_view Comment;
 };
 
 }  // namespace vc
