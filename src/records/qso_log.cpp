@@ -12,9 +12,18 @@
 namespace vc {
 namespace {
 
-using TenValues = std::array<std::string_view, QsoRecord::kFieldCount>;
-
 constexpr std::size_t kFixedFields = QsoRecord::kFieldCount - 1;
+
+// Where each fixed field's bytes start, and the comment: a record's fields.
+struct FieldStarts {
+  std::array<const char*, kFixedFields> fixed;
+  std::string_view comment;
+
+  QsoFields fields() const {
+    return {{fixed[0]}, {fixed[1]}, {fixed[2]}, {fixed[3]}, {fixed[4]}, {fixed[5]}, {fixed[6]}, {fixed[7]}, {fixed[8]},
+            comment};
+  }
+};
 
 // A line as the program writes it: each fixed field at its width between double quotes and
 // followed by a comma, then the comment between double quotes. The head is everything before
@@ -74,7 +83,7 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
 // True when the line has exactly the written layout: every quote and comma of the head in its
 // place, no other double quote in the line. The general reading would then give these same
 // values.
-bool readWrittenLayout(std::string_view line, TenValues& values) {
+bool readWrittenLayout(std::string_view line, FieldStarts& starts) {
   if (line.size() < kWrittenHead + 1 || line.back() != '"') return false;
   std::uint64_t wrong = 0;
   for (std::size_t start : kStepStarts) {
@@ -84,9 +93,8 @@ bool readWrittenLayout(std::string_view line, TenValues& values) {
   }
   const std::string_view comment(line.data() + kWrittenHead, line.size() - kWrittenHead - 1);
   if (wrong != 0 || comment.find('"') != std::string_view::npos) return false;
-  for (std::size_t i = 0; i < kFixedFields; ++i)
-    values[i] = std::string_view(line.data() + kHead.valueStarts[i], QsoRecord::kFixedWidths[i]);
-  values[kFixedFields] = comment;
+  for (std::size_t i = 0; i < kFixedFields; ++i) starts.fixed[i] = line.data() + kHead.valueStarts[i];
+  starts.comment = comment;
   return true;
 }
 
@@ -118,26 +126,24 @@ bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) 
 }
 
 bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
-  TenValues values;
-  if (!readWrittenLayout(line, values)) {
+  FieldStarts starts;
+  if (!readWrittenLayout(line, starts)) {
     if (!splitQsoLine(line, values_)) return false;
+    // A value at least as wide as its field is cut in place; a narrower one is padded here.
     char* padded = padded_;
     for (std::size_t i = 0; i < kFixedFields; ++i) {
       const std::size_t width = QsoRecord::kFixedWidths[i];
       const std::string_view value = values_[i];
-      if (value.size() >= width) {
-        values[i] = value.substr(0, width);
-        continue;
-      }
+      starts.fixed[i] = value.data();
+      if (value.size() >= width) continue;
       std::memcpy(padded, value.data(), value.size());
       std::memset(padded + value.size(), ' ', width - value.size());
-      values[i] = std::string_view(padded, width);
+      starts.fixed[i] = padded;
       padded += width;
     }
-    values[kFixedFields] = values_[kFixedFields];
+    starts.comment = values_[kFixedFields];
   }
-  fields = {{values[0].data()}, {values[1].data()}, {values[2].data()}, {values[3].data()}, {values[4].data()},
-            {values[5].data()}, {values[6].data()}, {values[7].data()}, {values[8].data()}, values[9]};
+  fields = starts.fields();
   return true;
 }
 
