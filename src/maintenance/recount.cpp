@@ -123,7 +123,10 @@ void writeFiles(Context& ctx, const RebuiltLists& lists) {
   FileReplacements replacements(ctx.folder);
   for (ChapterMode mode : kChapterModes) {
     std::string bytes;
-    for (const std::string& chapter : lists.chapters[static_cast<std::size_t>(mode)]) bytes += quotedLine({chapter});
+    for (const std::string& chapter : lists.chapters[static_cast<std::size_t>(mode)]) {
+      bytes += inQuotes(chapter);
+      bytes += kLineEnd;
+    }
     replacements.write(workedChapterFile(mode), bytes);
   }
   replacements.write(kBonusCallFile, lists.bonusCalls);

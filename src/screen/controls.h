@@ -106,8 +106,9 @@ struct ListBox : Control {
       items = std::move(entries);
       return;
     }
+    // Entries that compare equal are the same text, so no sort can show their order.
     std::vector<std::string_view> order(entries.begin(), entries.end());
-    std::stable_sort(order.begin(), order.end());
+    std::sort(order.begin(), order.end());
     items.assign(order.begin(), order.end());
   }
   int count() const { return static_cast<int>(items.size()); }
