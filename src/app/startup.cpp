@@ -12,6 +12,7 @@
 #include "records/login_record.h"
 #include "records/number_pattern.h"
 #include "records/qso_log.h"
+#include "records/qso_log_search.h"
 #include "records/text_file.h"
 #include "screen/error_message.h"
 #include "screen/focus.h"
@@ -92,14 +93,8 @@ void showRecentLog(Context& ctx) {
     reportError(ctx.op, *bytes.error, own_line::startUp);
     return;
   }
-  int lines = 0;
-  forEachLine(bytes.value, [&](std::string_view, int) {
-    ++lines;
-    return true;
-  });
-  const int firstShown = lines - (kRecentLogLines - 1);
-  Failure badLine = readQsoRecords(bytes.value, [&](const QsoRecord& record, int lineNumber) {
-    if (lineNumber >= firstShown) form.txtRecentLog.text += startUpLogLine(record);
+  Failure badLine = readLastQsoRecords(bytes.value, kRecentLogLines, [&](const QsoRecord& record) {
+    form.txtRecentLog.text += startUpLogLine(record);
     return true;
   });
   if (badLine) reportError(ctx.op, *badLine, own_line::startUp);

@@ -25,6 +25,15 @@ void paint(QWidget* widget, const Colour& fore, const Colour& back) {
   widget->setAutoFillBackground(true);
 }
 
+// Refills a drop-down or list widget when the model's entries have changed since last shown.
+template <class EntryWidget>
+void showEntries(EntryWidget* widget, const std::vector<std::string>& entries, std::vector<std::string>& shown) {
+  if (shown == entries) return;
+  widget->clear();
+  for (const std::string& entry : entries) widget->addItem(fromCp1252(entry));
+  shown = entries;
+}
+
 QString multiLineText(const std::string& text) {
   return fromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -176,25 +185,17 @@ void FormView::syncOne(Binding& b) {
       }
     }
   } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
-    auto* widget_ = static_cast<QComboBox*>(widget);
-    if (b.shownItems != combo->items) {
-      widget_->clear();
-      for (const std::string& item : combo->items) widget_->addItem(fromCp1252(item));
-      b.shownItems = combo->items;
-    }
-    if (widget_->currentIndex() != combo->index) widget_->setCurrentIndex(combo->index);
+    auto* comboWidget = static_cast<QComboBox*>(widget);
+    showEntries(comboWidget, combo->items, b.shownItems);
+    if (comboWidget->currentIndex() != combo->index) comboWidget->setCurrentIndex(combo->index);
     setColours(b, combo->fore, combo->back);
   } else if (auto* list = dynamic_cast<ListBox*>(&control)) {
-    auto* widget_ = static_cast<QListWidget*>(widget);
-    if (b.shownItems != list->items) {
-      widget_->clear();
-      for (const std::string& item : list->items) widget_->addItem(fromCp1252(item));
-      b.shownItems = list->items;
-    }
-    if (widget_->currentRow() != list->selected) widget_->setCurrentRow(list->selected);
+    auto* listWidget = static_cast<QListWidget*>(widget);
+    showEntries(listWidget, list->items, b.shownItems);
+    if (listWidget->currentRow() != list->selected) listWidget->setCurrentRow(list->selected);
   } else if (auto* label = dynamic_cast<Label*>(&control)) {
-    auto* widget_ = static_cast<QLabel*>(widget);
-    if (widget_->text() != fromCp1252(label->caption)) widget_->setText(fromCp1252(label->caption));
+    auto* labelWidget = static_cast<QLabel*>(widget);
+    if (labelWidget->text() != fromCp1252(label->caption)) labelWidget->setText(fromCp1252(label->caption));
   } else if (auto* frame = dynamic_cast<Frame*>(&control)) {
     static_cast<QGroupBox*>(widget)->setTitle(fromCp1252(frame->caption));
   }
