@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "entry/entry_fixture.h"
+#include "records/chapter_table.h"
 #include "screen/error_message.h"
 
 namespace vc::test {
@@ -71,6 +72,24 @@ TEST_F(ChapterCheckTest, TableOfChapters) {
     EXPECT_EQ(form().txtComment.text, c.comment);
     EXPECT_EQ(form().chpfocck, c.focus == std::string("txtChapter") ? "yes" : "no");
     EXPECT_EQ(form().menu.at("mnuClear").enabled, c.focus != std::string("txtChapter"));
+    driver.tick(form().tmrNewChap);
+    clearRow();
+  }
+}
+
+TEST_F(ChapterCheckTest, EveryChapterOfTheShippedTableIsAccepted) {
+  driver.folder.addShippedChapterTable();
+  const std::vector<ChapterRecord> table = readChapterTable(DataFolder(driver.folder.path())).value;
+  ASSERT_GT(table.size(), 100u);
+  for (const ChapterRecord& record : table) {
+    if (record.number == "999") continue;
+    SCOPED_TRACE(record.number);
+    driver.op.clear();
+    typeUpToName("W1AW", record.number);
+    EXPECT_TRUE(driver.op.shown.empty());
+    EXPECT_EQ(driver.focusName(), "txtName");
+    EXPECT_EQ(form().txtCallsign.text, "W1AW");
+    EXPECT_EQ(form().txtChapter.text, record.number);
     driver.tick(form().tmrNewChap);
     clearRow();
   }

@@ -77,8 +77,8 @@ TEST_F(ChapterTableTest, ShippedTableServes) {
   }
   EXPECT_TRUE(numbers.count("599"));
   EXPECT_FALSE(isClosingRecord(*lookUpChapter(table, "001")));
-  EXPECT_FALSE(isClosingRecord(*lookUpChapter(table, "120")));
-  EXPECT_TRUE(isClosingRecord(*lookUpChapter(table, "121")));
+  EXPECT_FALSE(isClosingRecord(*lookUpChapter(table, "121")));
+  EXPECT_TRUE(isClosingRecord(*lookUpChapter(table, "122")));
 }
 
 }  // namespace

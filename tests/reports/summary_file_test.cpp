@@ -147,7 +147,8 @@ TEST_F(SummaryFileTest, ScoresPast16BitsArePrintedWhole) {
   // 120 phone and 120 CW contacts, each with its own chapter: 240 contacts times 240 chapters.
   std::string log;
   for (const char* mode : {"PHN", "CW "}) {
-    for (int chapter = 1; chapter <= 120; ++chapter) {
+    for (int chapter = 1; chapter <= 121; ++chapter) {
+      if (chapter == 88) continue;  // 88 clears the entry row: no chapter bears it
       std::string number = std::to_string(chapter);
       number.insert(0, 3 - number.size(), '0');
       log += logLine("K1ABC   ", "59  ", "59  ", number, "SAM    ", "20 ", mode, "14:35 ", "");
