@@ -100,7 +100,7 @@ void checkChapter(Context& ctx) {
     abandonCheck(ctx, kEmptyTable);
     return;
   }
-  if (isClosingRecord(*found)) {
+  if (!vouchesFor(*found, chapter.text)) {
     refuseInvalidChapter(ctx);
     return;
   }

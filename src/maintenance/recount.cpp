@@ -28,22 +28,18 @@ std::string invalidChapterText(const std::string& chapter) {
   return "The Chapter  " + chapter + " in your log is invalid! The program will close.  Correct your log and try again.";
 }
 
-// The table is read once. A lookup stops on the first record holding the chapter, or runs to
-// the table's last record; it is invalid when the record it stops on is the closing one.
+// The table is read once. A chapter is valid when the table holds it and it is not the closing
+// record's number; a chapter the table does not hold is invalid whatever the table ends with.
 class ChapterVouch {
  public:
-  explicit ChapterVouch(const std::vector<ChapterRecord>& table)
-      : absentPasses_(!table.empty() && table.back().number != kClosingChapter) {
+  explicit ChapterVouch(const std::vector<ChapterRecord>& table) {
     for (const ChapterRecord& record : table) numbers_.insert(record.number);
   }
 
-  bool valid(const std::string& chapter) const {
-    return numbers_.contains(chapter) ? chapter != kClosingChapter : absentPasses_;
-  }
+  bool valid(const std::string& chapter) const { return numbers_.contains(chapter) && chapter != kClosingChapter; }
 
  private:
   std::unordered_set<std::string> numbers_;
-  bool absentPasses_;  // a table without any records vouches for nothing
 };
 
 // What the recount has learnt about one chapter as the log writes it.

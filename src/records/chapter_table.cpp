@@ -30,4 +30,8 @@ bool isClosingRecord(const ChapterRecord& record) {
   return end != record.number.c_str() && number == 999;
 }
 
+bool vouchesFor(const ChapterRecord& found, const std::string& chapter) {
+  return found.number == chapter && !isClosingRecord(found);
+}
+
 }  // namespace vc

@@ -27,7 +27,12 @@ Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder);
 // gives none: it can't vouch for any chapter.
 std::optional<ChapterRecord> lookUpChapter(const std::vector<ChapterRecord>& table, const std::string& chapter);
 
-// A chapter is invalid when the lookup ends on the closing record.
+// The closing record: the number 999.
 bool isClosingRecord(const ChapterRecord& record);
+
+// Whether the record a lookup stopped on vouches for the chapter: it holds the chapter and is
+// not the closing record. A chapter the table does not hold is invalid whatever the table's
+// last record is.
+bool vouchesFor(const ChapterRecord& found, const std::string& chapter);
 
 }  // namespace vc

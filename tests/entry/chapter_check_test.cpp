@@ -77,6 +77,21 @@ TEST_F(ChapterCheckTest, TableOfChapters) {
   }
 }
 
+TEST_F(ChapterCheckTest, WithoutTheClosingRecordAnUnknownChapterIsStillRefused) {
+  driver.folder.write("VCChapters.txt", "\"003\",\"Birch\"\r\n\"012\",\"ALPHA\"\r\n");
+  typeUpToName("W1AW", "998");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"998 is an invalid Chapter Number"});
+  EXPECT_EQ(driver.focusName(), "txtChapter");
+  EXPECT_EQ(form().N, 0);
+
+  retypeChapter("12");  // the last record itself is still a chapter
+  driver.op.clear();
+  driver.tab();
+  EXPECT_TRUE(driver.op.shown.empty());
+  EXPECT_EQ(driver.focusName(), "txtName");
+  EXPECT_EQ(form().txtNewChap.text, "ALPHA,Chapter 012 is a NEW CHAPTER!");
+}
+
 TEST_F(ChapterCheckTest, EveryChapterOfTheShippedTableIsAccepted) {
   driver.folder.addShippedChapterTable();
   const std::vector<ChapterRecord> table = readChapterTable(DataFolder(driver.folder.path())).value;

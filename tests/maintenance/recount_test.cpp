@@ -136,13 +136,16 @@ TEST_F(RecountTest, FirstInvalidChapterEndsTheProgramWithEveryFileAsBefore) {
   }
 }
 
-TEST_F(RecountTest, TableWhoseLastRecordIsNotTheClosingOneLetsUnknownChaptersPass) {
+TEST_F(RecountTest, WithoutTheClosingRecordAnUnknownChapterIsStillInvalid) {
   driver.folder.write("VCChapters.txt", "\"012\",\"Twelve\"\r\n\"013\",\"Thirteen\"\r\n");
-  startWithLog(logLine("K1AAA   ", "998", "20 ", "PHN"));
+  startWithLog(logLine("K1AAA   ", "013", "20 ", "PHN") + logLine("K1AAB   ", "998", "20 ", "PHN"));
+  const std::string lists = driver.folder.read("Chapsworked.txt") + driver.folder.read("BonusCall.txt");
   driver.command("mnuRecount");
 
-  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
-  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"998\"\r\n");
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"The Chapter  998 in your log is invalid! The program will "
+                                                        "close.  Correct your log and try again."});
+  EXPECT_TRUE(driver.session().endRequested());
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt") + driver.folder.read("BonusCall.txt"), lists);
 }
 
 TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
