@@ -17,8 +17,6 @@ namespace vc {
 namespace {
 
 const FileError kNotANumber{error_number::typeMismatch, "Type mismatch"};
-// A table without a single record can't vouch for any chapter.
-const FileError kEmptyTable{error_number::inputPastEnd, "Input past end of file: " + kChapterTableFile};
 
 // A step that could not be carried out ends the check, reported once; the cursor goes back so
 // the chapter is checked again before it can be logged.
@@ -96,8 +94,8 @@ void checkChapter(Context& ctx) {
     return;
   }
   std::optional<ChapterRecord> found = lookUpChapter(table.value, chapter.text);
-  if (!found) {
-    abandonCheck(ctx, kEmptyTable);
+  if (!found) {  // a table without a single record can't vouch for any chapter
+    abandonCheck(ctx, emptyChapterTable());
     return;
   }
   if (!vouchesFor(*found, chapter.text)) {

@@ -150,6 +150,8 @@ void Recount(Context& ctx) {
   // the lists and the bonus-call file as they were.
   Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
   if (!table.ok()) return report(ctx, *table.error);
+  // A table without records vouches for no chapter; the log is not to blame for that.
+  if (table.value.empty()) return report(ctx, emptyChapterTable());
   // A missing log is an empty one.
   Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
   const bool logMissing = !log.ok() && log.error->number == error_number::fileNotFound;

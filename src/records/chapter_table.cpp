@@ -34,4 +34,8 @@ bool vouchesFor(const ChapterRecord& found, const std::string& chapter) {
   return found.number == chapter && !isClosingRecord(found);
 }
 
+FileError emptyChapterTable() {
+  return {error_number::inputPastEnd, "Input past end of file: " + kChapterTableFile};
+}
+
 }  // namespace vc

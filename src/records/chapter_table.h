@@ -35,4 +35,7 @@ bool isClosingRecord(const ChapterRecord& record);
 // last record is.
 bool vouchesFor(const ChapterRecord& found, const std::string& chapter);
 
+// The failure that reports a table without a single record.
+FileError emptyChapterTable();
+
 }  // namespace vc

@@ -148,6 +148,25 @@ TEST_F(RecountTest, WithoutTheClosingRecordAnUnknownChapterIsStillInvalid) {
   EXPECT_EQ(driver.folder.read("Chapsworked.txt") + driver.folder.read("BonusCall.txt"), lists);
 }
 
+TEST_F(RecountTest, AChapterTableWithoutRecordsIsReportedAndNothingChanges) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
+  for (const char* table : {"", "\r\n\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(table));
+    driver.folder.write("VCChapters.txt", table);
+    const std::vector<std::string> before = files();
+    driver.op.clear();
+    driver.command("mnuRecount");
+
+    EXPECT_EQ(driver.op.texts(), std::vector<std::string>{
+                                     "An unexpected error as occurred: \r\nError number: 62\r\nDescription: Input past "
+                                     "end of file: VCChapters.txt\r\nThis error occurred reading the Log to reset "
+                                     "counters\r\n"});
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(form().lstChptrswrked.items, std::vector<std::string>{"050"});
+    EXPECT_FALSE(driver.session().endRequested());
+  }
+}
+
 TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   std::filesystem::remove(driver.folder.path() / "BonusCall.txt");
