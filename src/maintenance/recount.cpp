@@ -134,6 +134,15 @@ void writeFiles(Context& ctx, const RebuiltLists& lists) {
   if (Failure failure = touchFile(ctx.folder, kLogFile)) report(ctx, *failure);
 }
 
+bool holdsContact(std::string_view log) {
+  bool found = false;
+  readQsoFields(log, [&](const QsoFields&, int) {
+    found = true;
+    return false;  // one is enough
+  });
+  return found;
+}
+
 void showLists(MainForm& form, const RebuiltLists& lists) {
   for (ChapterMode mode : kChapterModes) form.workedList(mode).replaceAll(lists.chapters[static_cast<std::size_t>(mode)]);
   form.N = 0;
@@ -142,20 +151,20 @@ void showLists(MainForm& form, const RebuiltLists& lists) {
 }  // namespace
 
 void Recount(Context& ctx) {
-  if (ctx.form.txtTotScore.text == "0") {
+  // Everything is read and checked before anything is changed, so an invalid chapter leaves
+  // the lists and the bonus-call file as they were. A missing log is an empty one.
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok() && log.error->number != error_number::fileNotFound) return report(ctx, *log.error);
+  // A score of 0 is no reason to refuse: contacts whose worked-chapter files were lost show it,
+  // and then a recount is what is needed.
+  if (!holdsContact(log.value)) {
     ctx.op.message(std::string(kNothingToRecount));
     return;
   }
-  // Everything is read and checked before anything is changed, so an invalid chapter leaves
-  // the lists and the bonus-call file as they were.
   Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
   if (!table.ok()) return report(ctx, *table.error);
   // A table without records vouches for no chapter; the log is not to blame for that.
   if (table.value.empty()) return report(ctx, emptyChapterTable());
-  // A missing log is an empty one.
-  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
-  const bool logMissing = !log.ok() && log.error->number == error_number::fileNotFound;
-  if (!log.ok() && !logMissing) return report(ctx, *log.error);
 
   // One pass checks the chapters, gathers the lists and counts every contact from zero.
   const ChapterVouch vouch(table.value);
@@ -174,11 +183,6 @@ void Recount(Context& ctx) {
   if (unreadLine) counting.fail(*unreadLine);
 
   writeFiles(ctx, rebuild.lists);
-  // The missing log has just been created empty; a log still missing can't be counted.
-  if (logMissing) {
-    Result<std::string> created = readWholeFile(ctx.folder, kLogFile);
-    if (!created.ok()) counting.fail(*created.error);
-  }
   showLists(ctx.form, rebuild.lists);
   // The chapter totals come from the rebuilt lists.
   counting.finish(ctx);

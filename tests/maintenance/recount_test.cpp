@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "support/form_driver.h"
 
@@ -92,20 +93,43 @@ TEST_F(RecountTest, StartsFromZeroEveryTime) {
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
 }
 
-TEST_F(RecountTest, ScoreShowingZeroMeansNothingToRecount) {
-  // Contacts but no chapter in any list: the clock's refresh shows a score of 0.
+TEST_F(RecountTest, ALogWithoutAnyContactIsNothingToRecount) {
+  const struct {
+    const char* what;
+    std::optional<std::string> log;
+  } cases[] = {{"empty log", ""}, {"missing log", std::nullopt}, {"only a broken line", "\"K1AAB\",\"59\"\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormDriver local;
+    local.folder.write("Chapsworked.txt", "\"050\"\r\n");
+    local.folder.write("BonusCall.txt", "\"OLDCALL\"\r\n");
+    local.startNormally();
+    if (c.log) local.folder.write("vcqsolog.txt", *c.log);
+    else std::filesystem::remove(local.folder.path() / "vcqsolog.txt");
+    local.op.clear();
+
+    local.command("mnuRecount");
+
+    EXPECT_EQ(local.op.texts(), std::vector<std::string>{"You have nothing to Re-Count"});
+    EXPECT_EQ(local.folder.read("Chapsworked.txt") + local.folder.read("BonusCall.txt"), "\"050\"\r\n\"OLDCALL\"\r\n");
+    EXPECT_EQ(local.form().lstChptrswrked.items, std::vector<std::string>{"050"});
+  }
+}
+
+TEST_F(RecountTest, ContactsWhoseListsWereLostAreRecountedThoughTheScoreShowsZero) {
   for (const char* list : {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt"}) driver.folder.write(list, "");
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   driver.tick(form().Timer1);
   ASSERT_EQ(form().txtTotScore.text, "0");
-  const std::vector<std::string> before = files();
 
   driver.command("mnuRecount");
 
-  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"You have nothing to Re-Count"});
-  EXPECT_EQ(files(), before);
-  EXPECT_EQ(form().counters.chptot, 0);
-  EXPECT_TRUE(form().lstChptrswrked.items.empty());
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+  EXPECT_EQ(form().lstChptrswrked.items, std::vector<std::string>{"012"});
+  EXPECT_EQ(form().counters.chptot, 1);
+  driver.tick(form().Timer1);
+  EXPECT_NE(form().txtTotScore.text, "0");
 }
 
 TEST_F(RecountTest, FirstInvalidChapterEndsTheProgramWithEveryFileAsBefore) {
@@ -170,7 +194,6 @@ TEST_F(RecountTest, AChapterTableWithoutRecordsIsReportedAndNothingChanges) {
 TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   std::filesystem::remove(driver.folder.path() / "BonusCall.txt");
-  std::filesystem::remove(driver.folder.path() / "vcqsolog.txt");
   driver.command("mnuRecount");
 
   ASSERT_EQ(driver.op.texts().size(), 2u);
@@ -179,8 +202,7 @@ TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
             "This error occurred reading the Log to reset counters\r\n");
   EXPECT_EQ(driver.op.texts()[1], kCompleted);
   EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
-  EXPECT_EQ(driver.folder.read("vcqsolog.txt"), "");
-  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
 }
 
 TEST_F(RecountTest, UnreadableLogLineIsPassedOverAndReportedOnce) {
