@@ -22,16 +22,6 @@ Failure writeAll(int fd, std::string_view bytes, const std::string& name) {
   return std::nullopt;
 }
 
-// Writes and syncs through a descriptor opened with `flags`, then closes it.
-Failure writeDurably(const std::string& path, int flags, std::string_view bytes, const std::string& name) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return errorFromErrno(errno, name);
-  Failure failure = writeAll(fd, bytes, name);
-  if (!failure && ::fsync(fd) != 0) failure = errorFromErrno(errno, name);
-  if (::close(fd) != 0 && !failure) failure = errorFromErrno(errno, name);
-  return failure;
-}
-
 }  // namespace
 
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name) {
@@ -65,8 +55,23 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
   return result;
 }
 
-Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
-  return writeDurably(folder.file(name).string(), O_WRONLY | O_CREAT | O_APPEND, bytes, name);
+Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines) {
+  int fd = ::open(folder.file(name).string().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return errorFromErrno(errno, name);
+  struct stat status {};
+  Failure failure;
+  if (::fstat(fd, &status) != 0) failure = errorFromErrno(errno, name);
+  if (!failure) {
+    failure = writeAll(fd, lines, name);
+    if (!failure && ::fsync(fd) != 0) failure = errorFromErrno(errno, name);
+    // A full disk may take part of the bytes before it refuses the rest: that part is taken
+    // back, so the file is as it was and the next append does not land on a torn line.
+    if (failure && ::ftruncate(fd, status.st_size) == 0) ::fsync(fd);
+  }
+  // Once the bytes are on disk the append has happened; a complaint from close must not make
+  // the operator append them a second time.
+  ::close(fd);
+  return failure;
 }
 
 Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {

@@ -16,9 +16,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // The file's bytes. A missing file is an error (number 53).
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name);
 
-// Appends `bytes` in one write and puts them on disk before returning; creates the file when
-// it is missing.
-Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view bytes);
+// Appends `lines` (each ended by CR LF) and puts them on disk before returning; creates the
+// file when it is missing. A failed append leaves the file exactly as it was.
+Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines);
 
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over
 // the old one, so a failure never leaves a half-written file behind.

@@ -1,0 +1,63 @@
+// Appending to the log when the disk fills up during the write.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/qso_log.h"
+#include "support/file_faults.h"
+#include "support/temp_folder.h"
+
+namespace vc::test {
+namespace {
+
+QsoRecord contact(const std::string& call) {
+  return QsoRecord::fromValues({call, "59", "59", "123", "SAM", "20", "PHN", "09/18/2021", "14:35", ""});
+}
+
+std::vector<std::string> callsignsIn(const DataFolder& folder) {
+  std::vector<std::string> calls;
+  Failure badLine = ReadQsoLog(folder, [&](const QsoRecord& record, int) {
+    calls.push_back(record.Callsign);
+    return true;
+  });
+  EXPECT_FALSE(badLine) << badLine->description;
+  return calls;
+}
+
+const std::string kFirstLine = contact("K1AAA").toLogLine();
+
+TEST(LogAppendTest, AnAppendCutShortByAFullDiskLeavesTheLogAsItWas) {
+  struct Case {
+    const char* what;
+    std::string log;
+    std::uintmax_t room;  // bytes the disk still takes
+  };
+  const std::vector<Case> cases = {
+      {"part of the line stored", kFirstLine, 40},
+      {"nothing stored", kFirstLine, 0},
+      {"only the first byte stored", kFirstLine, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    temp.write("vcqsolog.txt", c.log);
+    DataFolder folder(temp.path());
+    Failure failed;
+    {
+      FileSizeLimit fullDisk(c.log.size() + c.room);
+      failed = AppendQso(folder, contact("K1BBB"));
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(temp.read("vcqsolog.txt"), c.log);
+
+    // Space freed: the next contact stands on its own line.
+    ASSERT_FALSE(AppendQso(folder, contact("K1CCC")));
+    EXPECT_EQ(callsignsIn(folder), (std::vector<std::string>{"K1AAA   ", "K1CCC   "}));
+    EXPECT_EQ(CountLogLines(folder).value, 2);
+  }
+}
+
+}  // namespace
+}  // namespace vc::test
