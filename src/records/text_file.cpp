@@ -22,6 +22,22 @@ Failure writeAll(int fd, std::string_view bytes, const std::string& name) {
   return std::nullopt;
 }
 
+// What a file of `size` bytes needs before a line can follow it: nothing when it is empty or
+// ends in LF, the LF after a lone CR, a whole CR LF after a last line without a line end (a
+// file edited by hand often ends so, and the new line must not be glued to that last one).
+Result<std::string_view> lineEndOwed(int fd, off_t size, const std::string& name) {
+  Result<std::string_view> owed;
+  if (size == 0) return owed;
+  char last = 0;
+  ssize_t got = 0;
+  do got = ::pread(fd, &last, 1, size - 1);
+  while (got < 0 && errno == EINTR);
+  if (got != 1) owed.error = errorFromErrno(got < 0 ? errno : EIO, name);
+  else if (last == '\r') owed.value = "\n";
+  else if (last != '\n') owed.value = kLineEnd;
+  return owed;
+}
+
 }  // namespace
 
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name) {
@@ -56,13 +72,17 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
 }
 
 Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines) {
-  int fd = ::open(folder.file(name).string().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(folder.file(name).string().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return errorFromErrno(errno, name);
   struct stat status {};
   Failure failure;
   if (::fstat(fd, &status) != 0) failure = errorFromErrno(errno, name);
+  Result<std::string_view> owed;
+  if (!failure) failure = (owed = lineEndOwed(fd, status.st_size, name)).error;
   if (!failure) {
-    failure = writeAll(fd, lines, name);
+    std::string bytes(owed.value);
+    bytes += lines;
+    failure = writeAll(fd, bytes, name);
     if (!failure && ::fsync(fd) != 0) failure = errorFromErrno(errno, name);
     // A full disk may take part of the bytes before it refuses the rest: that part is taken
     // back, so the file is as it was and the next append does not land on a torn line.

@@ -17,7 +17,8 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name);
 
 // Appends `lines` (each ended by CR LF) and puts them on disk before returning; creates the
-// file when it is missing. A failed append leaves the file exactly as it was.
+// file when it is missing. A last line without its line end is ended first, in the same
+// write. A failed append leaves the file exactly as it was.
 Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines);
 
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over

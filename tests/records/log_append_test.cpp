@@ -1,4 +1,5 @@
-// Appending to the log when the disk fills up during the write.
+// Appending to the log when the disk fills up during the write, and after a hand edit that
+// left the last line without its line end.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST(LogAppendTest, AnAppendCutShortByAFullDiskLeavesTheLogAsItWas) {
       {"part of the line stored", kFirstLine, 40},
       {"nothing stored", kFirstLine, 0},
       {"only the first byte stored", kFirstLine, 1},
+      {"the end of the last line stored, not the new line", kFirstLine.substr(0, kFirstLine.size() - 2), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,6 +58,30 @@ TEST(LogAppendTest, AnAppendCutShortByAFullDiskLeavesTheLogAsItWas) {
     ASSERT_FALSE(AppendQso(folder, contact("K1CCC")));
     EXPECT_EQ(callsignsIn(folder), (std::vector<std::string>{"K1AAA   ", "K1CCC   "}));
     EXPECT_EQ(CountLogLines(folder).value, 2);
+  }
+}
+
+TEST(LogAppendTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNewLine) {
+  const std::string newLine = contact("K1BBB").toLogLine();
+  const std::string unended = kFirstLine.substr(0, kFirstLine.size() - 2);
+  struct Case {
+    const char* what;
+    std::string log, after;
+  };
+  const std::vector<Case> cases = {
+      {"empty log", "", newLine},
+      {"every line ended", kFirstLine, kFirstLine + newLine},
+      {"no line end", unended, kFirstLine + newLine},
+      {"a lone CR", unended + "\r", kFirstLine + newLine},
+      {"LF alone already ends the line", unended + "\n", unended + "\n" + newLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    temp.write("vcqsolog.txt", c.log);
+    DataFolder folder(temp.path());
+    ASSERT_FALSE(AppendQso(folder, contact("K1BBB")));
+    EXPECT_EQ(temp.read("vcqsolog.txt"), c.after);
   }
 }
 
