@@ -64,7 +64,9 @@ void LogContact(Context& ctx) {
   MainForm& f = ctx.form;
   const QsoRecord record = recordFromEntryRow(f);
 
-  report(ctx, AppendQso(ctx.folder, record));
+  // A contact that is not in the log is neither recorded nor counted: the row keeps it, and
+  // Insert logs it once the log can be written again.
+  if (Failure failure = AppendQso(ctx.folder, record)) return report(ctx, failure);
   if (record.Comment == kDupeMarker) {
     ClearInput(f);
     DisplayLog(ctx);

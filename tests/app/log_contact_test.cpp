@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -154,19 +155,42 @@ TEST_F(LogContactTest, CountingShowsTheContactInTheGrid) {
   EXPECT_EQ(form().gridBox(8, 3).text, " 1");   // txtTOTTOT
 }
 
-TEST_F(LogContactTest, AFailedAppendIsReportedAndLoggingGoesOn) {
-  std::filesystem::remove(driver.folder.path() / "vcqsolog.txt");
-  std::filesystem::create_directory(driver.folder.path() / "vcqsolog.txt");
-  typeRow("K1ABC");
+TEST_F(LogContactTest, AFailedAppendKeepsTheRowAndTheContactIsLoggedOnceTheLogCanBeWritten) {
+  typeRow("K1ABC");  // 012 is new on phone
+  ASSERT_EQ(form().N, 1);
+  form().txtComment.text = "BNVC";
+  driver.op.clear();
+  {
+    ReadOnlyFile unwritable(driver.folder.path() / "vcqsolog.txt");
+    driver.insert();
+  }
+
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  const std::string& text = driver.op.shown.front().text;
+  EXPECT_EQ(text.rfind("An unexpected error as occurred: \r\nError number: 70\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\nThis error occurredd writing QSO to Log\r\n"), std::string::npos);
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(form().txtCallsign.text, "K1ABC");
+  EXPECT_EQ(form().txtChapter.text, "012");
+  EXPECT_EQ(form().txtName.text, "SAM");
+  EXPECT_EQ(form().txtComment.text, "BNVC");
+  EXPECT_EQ(form().N, 1);
+  EXPECT_EQ(form().counters.ptot, 0);
+  EXPECT_EQ(form().lstChptrswrked.count(), 0);
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
+
+  // The log can be written again: the same Insert logs the contact, once.
   driver.op.clear();
   driver.insert();
-
-  ASSERT_FALSE(driver.op.shown.empty());
-  const std::string& text = driver.op.shown.front().text;
-  EXPECT_EQ(text.rfind("An unexpected error as occurred: \r\nError number: ", 0), 0u);
-  EXPECT_NE(text.find("\r\nThis error occurredd writing QSO to Log\r\n"), std::string::npos);
+  EXPECT_TRUE(driver.op.shown.empty());
+  EXPECT_EQ(log(), kLoggedK1ABC.substr(0, kLoggedK1ABC.size() - 3) + "BNVC\"\r\n");
   EXPECT_EQ(form().txtCallsign.text, "");
   EXPECT_EQ(form().counters.ptot, 1);
+  EXPECT_EQ(form().counters.chptot, 1);
+  EXPECT_EQ(form().lstChptrswrked.items, std::vector<std::string>{"012"});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K1ABC\"\r\n");
 }
 
 }  // namespace
