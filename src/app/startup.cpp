@@ -100,6 +100,24 @@ void showRecentLog(Context& ctx) {
   if (badLine) reportError(ctx.op, *badLine, own_line::startUp);
 }
 
+// Creates a missing log. A log that can be read but not written still holds contacts: they
+// are counted and shown, and the operator learns now, not at the next Insert, that no contact
+// can be logged. A log that can't be read either is reported once, and the tallies and the
+// recent log stay empty. True when the log can be read.
+bool checkLog(Context& ctx) {
+  Failure unwritable = touchFile(ctx.folder, kLogFile);
+  if (!unwritable) return true;
+  if (!readWholeFile(ctx.folder, kLogFile).ok()) {
+    reportError(ctx.op, *unwritable, own_line::startUp);
+    return false;
+  }
+  ctx.op.message("VCWinLog can't write to the Log file\r\n" + ctx.folder.file(kLogFile).string() + "\r\n(" +
+                     unwritable->description + ").\r\nThe contacts in it are counted, but no contact can be "
+                     "logged until the file can be written.",
+                 std::nullopt, Icon::Exclamation);
+  return true;
+}
+
 }  // namespace
 
 void runStartUp(Context& ctx, Keying& keying) {
@@ -122,17 +140,14 @@ void runStartUp(Context& ctx, Keying& keying) {
   createMissingFiles(ctx.folder);
   if (!chapterTablePresent(ctx)) return;
   ensureStartMessageFlag(ctx);
-  // A log that can't be created can't be read either: the one failure is reported once, and
-  // the tallies and the recent log stay empty.
-  Failure noLog = touchFile(ctx.folder, kLogFile);
-  if (noLog) reportError(ctx.op, *noLog, own_line::startUp);
+  const bool logReadable = checkLog(ctx);
   loadWorkedChapterLists(ctx);
   loadMessages(ctx, station);
-  if (noLog) {
-    ShowCounters(form);
-  } else {
+  if (logReadable) {
     SetCounters(ctx);
     showRecentLog(ctx);
+  } else {
+    ShowCounters(form);
   }
   if (!firstRun) offerStartMessage(ctx);
   applyPlainLayout(form);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/contact_lines.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -181,6 +182,26 @@ TEST(NormalStart, ALogThatCannotBeCreatedIsReportedOnce) {
   EXPECT_NE(driver.op.shown[0].text.find("vcqsolog.txt"), std::string::npos);
   EXPECT_EQ(driver.form().gridBox(8, 3).text, " 0");
   EXPECT_EQ(driver.focusName(), "txtCallsign");
+}
+
+TEST(NormalStart, ALogThatCanBeReadButNotWrittenIsCountedAndNamedOnce) {
+  FormDriver driver;
+  driver.prepareNormalStart();
+  driver.folder.write("vcqsolog.txt", contactLine("VC1A", "20 ", "PHN") + contactLine("VC1B", "40 ", "CW "));
+  {
+    ReadOnlyFile unwritable(driver.folder.path() / "vcqsolog.txt");
+    driver.start();
+  }
+
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_EQ(driver.op.shown[0].text, "VCWinLog can't write to the Log file\r\n" +
+                                         (driver.folder.path() / "vcqsolog.txt").string() +
+                                         "\r\n(Permission denied: vcqsolog.txt).\r\nThe contacts in it are "
+                                         "counted, but no contact can be logged until the file can be written.");
+  EXPECT_EQ(driver.op.shown[0].icon, Icon::Exclamation);
+  EXPECT_EQ(driver.form().gridBox(8, 3).text, " 2");
+  EXPECT_NE(driver.form().txtRecentLog.text.find("VC1B"), std::string::npos);
+  EXPECT_FALSE(driver.session().endRequested());
 }
 
 TEST(NormalStart, FindsDataFilesWhateverTheirLetterCase) {
