@@ -1,5 +1,6 @@
 #include "exports/adif_log.h"
 
+#include <charconv>
 #include <string>
 
 #include "records/text_file.h"
@@ -14,7 +15,8 @@ void field(std::string& out, std::string_view name, std::string_view value) {
   out += '<';
   out += name;
   out += ':';
-  out += std::to_string(value.size());
+  char length[24];
+  out.append(length, std::to_chars(length, length + sizeof length, value.size()).ptr);
   out += '>';
   appendAscii(out, value);
   out += ' ';
