@@ -3,46 +3,25 @@
 // build, write through a work file, put on disk) and the text alone.
 //
 //   bench_exports [--benchmark_repetitions=N] [--data_dir=PATH]
-//
-// The data folder defaults to the system's temporary folder; on a RAM-backed folder
-// (--data_dir=/dev/shm) the figures leave out the disk's flush time.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
 #include <string>
-#include <vector>
 
-#include "app/clock.h"
-#include "app/session.h"
+#include "bench_station.h"
 #include "exports/adif_log.h"
 #include "exports/cabrillo_log.h"
 #include "records/login_record.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
-#include "support/test_keying.h"
 
 namespace {
 
+using namespace vc::bench;
+
 constexpr int kLogRecords = 32767;
-
-class SilentOperator : public vc::Operator {
- public:
-  void message(const std::string& text, const vc::Title&, vc::Icon, bool) override { last = text; }
-  bool ask(const std::string&, const vc::Title&, vc::Icon, bool) override { return false; }
-  std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
-  void beep() override {}
-  std::string last;
-};
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A station's folder with a full log over every band and mode, with a few dupes, bonus claims
 // and free comments, and callsigns carrying Ø.
@@ -76,28 +55,8 @@ void makeFolder(const std::filesystem::path& folder) {
   writeFile(folder / "vcqsolog.txt", log);
 }
 
-struct Station {
-  std::filesystem::path path;
-  vc::DataFolder folder;
-  SilentOperator op;
-  vc::SystemClock clock;
-  vc::test::TestKeying keying;  // nothing is sent
-  vc::Session session;
-
-  explicit Station(const std::filesystem::path& where)
-      : path(where), folder((makeFolder(where), where)), session(folder, op, clock, keying.keying) {
-    session.start();
-  }
-  ~Station() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-std::filesystem::path gDataDir = std::filesystem::temp_directory_path();
-
 Station& station() {
-  static Station s(gDataDir / ("vcwinlog-bench-exports-" + std::to_string(::getpid())));
+  static Station s("vcwinlog-bench-exports", makeFolder);
   return s;
 }
 
@@ -146,48 +105,6 @@ BENCHMARK(BM_ExportAdif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CabrilloTextOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdifTextOnly)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's median (or its only run) for the ratios.
-class RatioToRawReadReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !medians_.contains(name))
-        medians_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    }
-  }
-  void printRatios() const {
-    const auto raw = medians_.find("BM_RawReadOfTheLog");
-    if (raw == medians_.end()) return;
-    std::printf("\nMedians as ratios to one raw read of the log (real time / CPU time):\n");
-    for (const auto& [name, time] : medians_)
-      std::printf("%-24s %9.1fx / %6.1fx\n", name.c_str(), time.real / raw->second.real, time.cpu / raw->second.cpu);
-  }
-
- private:
-  struct Times {
-    double real = 0, cpu = 0;
-  };
-  std::map<std::string, Times> medians_;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg.starts_with("--data_dir="))
-      gDataDir = arg.substr(std::string("--data_dir=").size());
-    else
-      args.push_back(argv[i]);
-  }
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioToRawReadReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWithRatios(argc, argv, {{"BM_RawReadOfTheLog", "to one raw read"}}); }
