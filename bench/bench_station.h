@@ -14,11 +14,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/clock.h"
 #include "app/session.h"
+#include "records/qso_log.h"
+#include "records/qso_record.h"
+#include "records/text_file.h"
 #include "support/test_keying.h"
 
 namespace vc::bench {
@@ -35,6 +39,42 @@ class SilentOperator : public Operator {
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The login record of VC1XYZ (year 2026), the start message switched off, and the chapter table.
+inline void writeRegisteredStation(const std::filesystem::path& folder, const std::string& chapterTable) {
+  std::filesystem::create_directories(folder);
+  writeFile(folder / "VCChapters.txt", chapterTable);
+  writeFile(folder / "LogOnFile.txt",
+            "\"VC1XYZ\",\"012\",\"1 Main St\",\"VC\",\"599\",\"ANN\",\"Kestrelfield Chapter\",\"Corvale\",\"12345\","
+            "\"2026\",5,\"ann@example.org\"\r\n");
+  writeFile(folder / "NoGreeting.txt", "\"NO\"\r\n");
+}
+
+// A full log: `records` contacts spread at random over `bands` and the three modes, callsigns
+// `callPrefix` and the contact's number, chapters from chapterOf(random), and about one in
+// fifty each a dupe, a bonus claim or a free comment with a comma.
+inline std::string generatedLog(int records, const std::vector<std::string>& bands, const std::string& callPrefix,
+                                const std::function<std::string(std::mt19937&)>& chapterOf) {
+  const char* modes[] = {"PHN", "CW ", "DIG"};
+  std::mt19937 random(7);
+  std::string log;
+  for (int i = 0; i < records; ++i) {
+    QsoRecord r;
+    r.Callsign = fitWidth(callPrefix + std::to_string(i), QsoRecord::kCallsignWidth);
+    r.RptSent = fitWidth("599", QsoRecord::kRptSentWidth);
+    r.RptRcv = fitWidth("579", QsoRecord::kRptRcvWidth);
+    r.Chapter = chapterOf(random);
+    r.Name = fitWidth("SAM", QsoRecord::kNameWidth);
+    r.Band = bands[random() % bands.size()];
+    r.Mode = modes[random() % 3];
+    r.QsoDate = "09/18/2021";
+    r.QsoTime = "14:35 ";
+    const unsigned kind = random() % 50;
+    r.Comment = kind == 0 ? "DUPE" : kind == 1 ? "BNVC" : kind == 2 ? "good signal, from the lake" : "";
+    log += r.toLogLine();
+  }
+  return log;
 }
 
 inline std::filesystem::path& dataDir() {
@@ -63,6 +103,14 @@ struct Station {
     std::filesystem::remove_all(path, ignored);
   }
 };
+
+// The baseline: the log's bytes read once.
+inline void rawReadOfTheLog(benchmark::State& state, const Station& s) {
+  for (auto _ : state) {
+    Result<std::string> bytes = readWholeFile(s.folder, kLogFile);
+    benchmark::DoNotOptimize(bytes.value.data());
+  }
+}
 
 // Prints as usual and keeps each benchmark's median (or its only run) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

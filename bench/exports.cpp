@@ -26,33 +26,10 @@ constexpr int kLogRecords = 32767;
 // A station's folder with a full log over every band and mode, with a few dupes, bonus claims
 // and free comments, and callsigns carrying Ø.
 void makeFolder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  writeFile(folder / "VCChapters.txt", "\"012\",\"Kestrelfield\"\r\n\"999\",\"Non-member\"\r\n");
-  writeFile(folder / "LogOnFile.txt",
-            "\"VC1XYZ\",\"012\",\"1 Main St\",\"VC\",\"599\",\"ANN\",\"Kestrelfield Chapter\",\"Corvale\",\"12345\","
-            "\"2026\",5,\"ann@example.org\"\r\n");
-  writeFile(folder / "NoGreeting.txt", "\"NO\"\r\n");
-
-  const char* bands[] = {"160", "80 ", "40 ", "30 ", "20 ", "17 ", "15 ", "12 ", "10 ", "6  ", "2  "};
-  const char* modes[] = {"PHN", "CW ", "DIG"};
-  std::mt19937 random(7);
-  std::string log;
-  for (int i = 0; i < kLogRecords; ++i) {
-    vc::QsoRecord r;
-    r.Callsign = vc::fitWidth("K\xD8" + std::to_string(i), vc::QsoRecord::kCallsignWidth);
-    r.RptSent = vc::fitWidth("599", vc::QsoRecord::kRptSentWidth);
-    r.RptRcv = vc::fitWidth("579", vc::QsoRecord::kRptRcvWidth);
-    r.Chapter = "012";
-    r.Name = vc::fitWidth("SAM", vc::QsoRecord::kNameWidth);
-    r.Band = bands[random() % 11];
-    r.Mode = modes[random() % 3];
-    r.QsoDate = "09/18/2021";
-    r.QsoTime = "14:35 ";
-    const unsigned kind = random() % 50;
-    r.Comment = kind == 0 ? "DUPE" : kind == 1 ? "BNVC" : kind == 2 ? "good signal, from the lake" : "";
-    log += r.toLogLine();
-  }
-  writeFile(folder / "vcqsolog.txt", log);
+  writeRegisteredStation(folder, "\"012\",\"Kestrelfield\"\r\n\"999\",\"Non-member\"\r\n");
+  writeFile(folder / "vcqsolog.txt",
+            generatedLog(kLogRecords, {"160", "80 ", "40 ", "30 ", "20 ", "17 ", "15 ", "12 ", "10 ", "6  ", "2  "},
+                         "K\xD8", [](std::mt19937&) { return std::string("012"); }));
 }
 
 Station& station() {
@@ -60,13 +37,7 @@ Station& station() {
   return s;
 }
 
-void BM_RawReadOfTheLog(benchmark::State& state) {
-  Station& s = station();
-  for (auto _ : state) {
-    vc::Result<std::string> bytes = vc::readWholeFile(s.folder, vc::kLogFile);
-    benchmark::DoNotOptimize(bytes.value.data());
-  }
-}
+void BM_RawReadOfTheLog(benchmark::State& state) { rawReadOfTheLog(state, station()); }
 
 void exportCommand(benchmark::State& state, const char* command, const char* fileName) {
   Station& s = station();

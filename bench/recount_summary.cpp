@@ -34,35 +34,14 @@ std::string threeDigits(int n) {
 // A station's folder with a full log: contacts spread over bands, modes and chapters, a few
 // dupes and bonus claims.
 void makeFolder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
   std::string table;
   for (int n = 0; n < kTableChapters; ++n) table += "\"" + threeDigits(n) + "\",\"Chapter " + threeDigits(n) + "\"\r\n";
-  writeFile(folder / "VCChapters.txt", table);
-  writeFile(folder / "LogOnFile.txt",
-            "\"VC1XYZ\",\"012\",\"1 Main St\",\"VC\",\"599\",\"ANN\",\"Kestrelfield Chapter\",\"Corvale\",\"12345\","
-            "\"2026\",5,\"ann@example.org\"\r\n");
-  writeFile(folder / "NoGreeting.txt", "\"NO\"\r\n");
-
-  const char* bands[] = {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "2  "};
-  const char* modes[] = {"PHN", "CW ", "DIG"};
-  std::mt19937 random(7);
-  std::string log;
-  for (int i = 0; i < kLogRecords; ++i) {
-    vc::QsoRecord r;
-    r.Callsign = vc::fitWidth("K" + std::to_string(i), vc::QsoRecord::kCallsignWidth);
-    r.RptSent = vc::fitWidth("599", vc::QsoRecord::kRptSentWidth);
-    r.RptRcv = vc::fitWidth("579", vc::QsoRecord::kRptRcvWidth);
-    r.Chapter = threeDigits(static_cast<int>(random() % (kTableChapters - 1)));
-    r.Name = vc::fitWidth("SAM", vc::QsoRecord::kNameWidth);
-    r.Band = bands[random() % 8];
-    r.Mode = modes[random() % 3];
-    r.QsoDate = "09/18/2021";
-    r.QsoTime = "14:35 ";
-    const unsigned kind = random() % 50;
-    r.Comment = kind == 0 ? "DUPE" : kind == 1 ? "BNVC" : kind == 2 ? "good signal from the lake" : "";
-    log += r.toLogLine();
-  }
-  writeFile(folder / "vcqsolog.txt", log);
+  writeRegisteredStation(folder, table);
+  const auto anyChapter = [](std::mt19937& random) {
+    return threeDigits(static_cast<int>(random() % (kTableChapters - 1)));
+  };
+  writeFile(folder / "vcqsolog.txt",
+            generatedLog(kLogRecords, {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "2  "}, "K", anyChapter));
 }
 
 Station& station() {
@@ -70,13 +49,7 @@ Station& station() {
   return s;
 }
 
-void BM_RawReadOfTheLog(benchmark::State& state) {
-  Station& s = station();
-  for (auto _ : state) {
-    vc::Result<std::string> bytes = vc::readWholeFile(s.folder, vc::kLogFile);
-    benchmark::DoNotOptimize(bytes.value.data());
-  }
-}
+void BM_RawReadOfTheLog(benchmark::State& state) { rawReadOfTheLog(state, station()); }
 
 void BM_ParseEveryRecord(benchmark::State& state) {
   Station& s = station();
