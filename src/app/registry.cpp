@@ -12,6 +12,7 @@
 #include "entry/history_commands.h"
 #include "entry/report_entry.h"
 #include "entry/searches.h"
+#include "exports/export_commands.h"
 #include "maintenance/maintenance_handlers.h"
 #include "morse/keying_handlers.h"
 #include "reports/summary_file.h"
@@ -31,6 +32,7 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   registerBonusClaimHandlers(table);
   registerMaintenanceHandlers(table);
   registerReportHandlers(table);
+  registerExportHandlers(table);
   registerCallsignEntryHandlers(table);
   registerHistoryHandlers(table);
   registerSearchHandlers(table);

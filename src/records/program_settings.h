@@ -19,4 +19,13 @@ inline constexpr std::string_view recipientCityLine = "Corvale, VC 00000, Varden
 inline constexpr std::string_view recipientEmail = "logs@example.org";
 inline constexpr std::string_view exampleCallsign = "VC1LOG";
 
+// The exported logs (Cabrillo and ADIF).
+// The program as it names itself in the files it writes for other programs.
+inline constexpr std::string_view programName = "VCWinLog";
+inline constexpr std::string_view programVersion = "1.0";
+// The contest's identifier: Cabrillo's CONTEST line and ADIF's CONTEST_ID.
+inline constexpr std::string_view contestId = "VC-QSO-PARTY";
+// The ADIF mode of a contact logged as "DIG"; the log does not say which digital mode was used.
+inline constexpr std::string_view digitalModeAdif = "RTTY";
+
 }  // namespace vc::settings

@@ -22,28 +22,6 @@ bool refusedInName(unsigned char c) {
   return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// The first claims in "BonusCall.txt", at most ten; the file is created empty when missing.
-Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder) {
-  Result<std::vector<std::string>> claims;
-  if (Failure failure = touchFile(folder, kBonusCallFile)) {
-    claims.error = failure;
-    return claims;
-  }
-  Result<std::string> bytes = readWholeFile(folder, kBonusCallFile);
-  if (!bytes.ok()) {
-    claims.error = bytes.error;
-    return claims;
-  }
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    for (std::string& value : splitValues(line).values) {
-      if (claims.value.size() == kMaxBonusClaims) return false;
-      claims.value.push_back(std::move(value));
-    }
-    return true;
-  });
-  return claims;
-}
-
 // The walk through a list leaves its last entry selected.
 void selectLastEntries(MainForm& form) {
   for (ChapterMode mode : kChapterModes) {
@@ -91,9 +69,30 @@ Failure printSummary(Context& ctx, const LoginRecord& login, LinePrinter& out) {
 
 }  // namespace
 
-std::string summaryFileName(std::string_view callsign, std::string_view year) {
-  const std::string asGiven = std::string(callsign) + std::string(year) + ".txt";
-  const std::size_t extensionDot = asGiven.size() - 4;
+Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder) {
+  Result<std::vector<std::string>> claims;
+  if (Failure failure = touchFile(folder, kBonusCallFile)) {
+    claims.error = failure;
+    return claims;
+  }
+  Result<std::string> bytes = readWholeFile(folder, kBonusCallFile);
+  if (!bytes.ok()) {
+    claims.error = bytes.error;
+    return claims;
+  }
+  forEachLine(bytes.value, [&](std::string_view line, int) {
+    for (std::string& value : splitValues(line).values) {
+      if (claims.value.size() == kMaxBonusClaims) return false;
+      claims.value.push_back(std::move(value));
+    }
+    return true;
+  });
+  return claims;
+}
+
+std::string stationFileName(std::string_view callsign, std::string_view year, std::string_view extension) {
+  const std::string asGiven = std::string(callsign) + std::string(year) + std::string(extension);
+  const std::size_t extensionDot = asGiven.size() - extension.size();
   std::string name = asGiven;
   for (std::size_t i = 0; i < extensionDot; ++i) {
     const bool formsDoubleDot =
@@ -101,6 +100,10 @@ std::string summaryFileName(std::string_view callsign, std::string_view year) {
     if (refusedInName(static_cast<unsigned char>(asGiven[i])) || formsDoubleDot) name[i] = '_';
   }
   return name;
+}
+
+std::string summaryFileName(std::string_view callsign, std::string_view year) {
+  return stationFileName(callsign, year, ".txt");
 }
 
 void SummaryToFile(Context& ctx) {

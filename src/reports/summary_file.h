@@ -4,6 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "records/data_folder.h"
+#include "records/file_error.h"
 
 #include "screen/context.h"
 #include "screen/handlers.h"
@@ -12,10 +16,16 @@ namespace vc {
 
 inline const std::string kSummaryWorkFile = "VCLogOut.txt";
 
-// Callsign + year + ".txt", with every character that could lead out of the data folder or
-// can't stand in a file name replaced by "_": path separators, ":", the characters Windows
-// refuses, control characters, and dots that would form "..".
+// Callsign + year + extension, with every character of callsign and year that could lead out
+// of the data folder or can't stand in a file name replaced by "_": path separators, ":", the
+// characters Windows refuses, control characters, and dots that would form "..".
+std::string stationFileName(std::string_view callsign, std::string_view year, std::string_view extension);
+
+// Callsign + year + ".txt", cleaned as stationFileName does.
 std::string summaryFileName(std::string_view callsign, std::string_view year);
+
+// The first claims in "BonusCall.txt", at most ten; the file is created empty when missing.
+Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder);
 
 // Reads the login record, the bonus calls and the log afresh, writes the file and names it in
 // a message. A failure on the way ends the command with a message; no file is left behind.

@@ -56,7 +56,7 @@ void claimLine(LinePrinter& out, const std::vector<std::string>& calls, int firs
 }
 
 void bonus(LinePrinter& out, const SummaryInputs& in, std::int64_t scoreBeforeBonus) {
-  const std::int64_t points = std::int64_t{kPointsPerBonusClaim} * static_cast<std::int64_t>(in.bonusCalls.size());
+  const std::int64_t points = bonusPoints(in.bonusCalls.size());
   out.tab(3).text("Total DODAV Party Score").tab(53).number(scoreBeforeBonus).endLine();
   out.blankLines(1);
   out.tab(3).text("Claimed Bonus Point Calls for explaining: What is a Varden Corvale").endLine();
@@ -68,7 +68,7 @@ void bonus(LinePrinter& out, const SummaryInputs& in, std::int64_t scoreBeforeBo
   out.tab(16).text("Bonus Points").tab(53).number(points).endLine();
   out.blankLines(1);
   out.tab(6).text("Total Score Plus Bonus Points (Max 100) equals Final Score:  ");
-  out.text(std::to_string(scoreBeforeBonus + points)).endLine();
+  out.text(std::to_string(finalScore(in.counters, in.bonusCalls.size()))).endLine();
 }
 
 // The station block at the head of the information page and of the listing.
@@ -141,6 +141,14 @@ void listingHeading(LinePrinter& out, const LoginRecord& login) {
 }
 
 }  // namespace
+
+std::int64_t bonusPoints(std::size_t claims) {
+  return std::int64_t{kPointsPerBonusClaim} * static_cast<std::int64_t>(claims);
+}
+
+std::int64_t finalScore(const Counters& counters, std::size_t claims) {
+  return clockModeScore(counters) + bonusPoints(claims);
+}
 
 void writeSummarySheet(LinePrinter& out, const SummaryInputs& in) {
   const std::int64_t scoreBeforeBonus = clockModeScore(in.counters);

@@ -17,6 +17,11 @@ namespace vc {
 inline constexpr int kMaxBonusClaims = 10;
 inline constexpr int kPointsPerBonusClaim = 10;
 
+// The bonus points of the claims counted (at most ten).
+std::int64_t bonusPoints(std::size_t claims);
+// The sheet's final score: all contacts times all chapters, plus the bonus points.
+std::int64_t finalScore(const Counters& counters, std::size_t claims);
+
 struct SummaryInputs {
   const LoginRecord& login;
   const Counters& counters;

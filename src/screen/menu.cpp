@@ -43,7 +43,9 @@ MenuBar::MenuBar() {
   historyOverride.visible = false;
 
   menus_ = {
-      menu("mnuFile", "&File", {entry("mnuDeleteLog", "&DeleteLog")}),
+      menu("mnuFile", "&File",
+           {entry("mnuDeleteLog", "&DeleteLog"), entry("mnuExportCabrillo", "Export &Cabrillo"),
+            entry("mnuExportAdif", "Export &ADIF")}),
       command("mnuClear", "&Clear"),
       menu("mnuView", "&View", {entry("mnuLog", "&Log"), entry("mnuCounters", "Cou&nters")}),
       menu("mnuLogIn", "LogIn", {entry("mnuShowLogin", "Show Login"), entry("mnuDelLogIn", "Delete LogIn File")}),

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QAction>
 #include <QTest>
@@ -112,6 +113,26 @@ TEST_F(MainWindowTest, TheViewsShowWhatTheMenuChooses) {
   choose("&Log");
   EXPECT_FALSE(visible("frmCounters"));
   EXPECT_TRUE(visible("txtRecentLog"));
+}
+
+TEST_F(MainWindowTest, FileMenuExportsThroughItsAccessKeys) {
+  const struct {
+    Qt::Key accessKey;
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {Qt::Key_C, "VC1XYZ2026.log", "The Cabrillo log has been written to File VC1XYZ2026.log with 0 contacts."},
+      {Qt::Key_A, "VC1XYZ2026.adi", "The ADIF log has been written to File VC1XYZ2026.adi with 0 contacts."},
+  };
+  for (const auto& c : cases) {
+    op.clear();
+    QTest::keyClick(window(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), c.accessKey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !op.shown.empty(); }));
+    EXPECT_EQ(op.shown.front().text, c.message);
+    EXPECT_TRUE(folder.exists(c.file)) << c.file;
+  }
 }
 
 }  // namespace

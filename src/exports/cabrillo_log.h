@@ -1,0 +1,25 @@
+#pragma once
+// The log as a Cabrillo 3.0 file, the form contest robots and organisers read.
+
+#include <cstdint>
+#include <string_view>
+
+#include "exports/exported_contact.h"
+#include "records/file_error.h"
+#include "records/login_record.h"
+
+namespace vc {
+
+struct CabrilloStation {
+  const LoginRecord& login;
+  std::string_view contestId;
+  std::int64_t claimedScore;
+  std::string_view createdBy;  // the program and its version
+};
+
+// The header from the login record, one QSO: line per contact in log order (dupes included;
+// the robots score them), END-OF-LOG: last; lines end with CR LF. A log line that can't be
+// exported is the failure.
+Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view logBytes);
+
+}  // namespace vc
