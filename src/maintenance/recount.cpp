@@ -145,6 +145,27 @@ void showLists(MainForm& form, const RebuiltLists& lists) {
 
 }  // namespace
 
+std::optional<std::string> rebuildTallies(Context& ctx, const std::vector<ChapterRecord>& chapterTable,
+                                          std::string_view log) {
+  // One pass checks the chapters, gathers the lists and counts every contact from zero.
+  const ChapterVouch vouch(chapterTable);
+  ListRebuild rebuild(vouch);
+  CountingScan counting(Counters{});
+  Failure unreadLine = readQsoFields(log, [&](const QsoFields& record, int) {
+    if (!rebuild.take(record)) return false;
+    counting.add(record);
+    return true;
+  });
+  if (rebuild.invalidChapter) return rebuild.invalidChapter;
+  if (unreadLine) counting.fail(*unreadLine);
+
+  writeFiles(ctx, rebuild.lists);
+  showLists(ctx.form, rebuild.lists);
+  // The chapter totals come from the rebuilt lists.
+  counting.finish(ctx);
+  return std::nullopt;
+}
+
 void Recount(Context& ctx) {
   if (ctx.form.txtTotScore.text == "0") {
     ctx.op.message(std::string(kNothingToRecount));
@@ -159,31 +180,16 @@ void Recount(Context& ctx) {
   const bool logMissing = !log.ok() && log.error->number == error_number::fileNotFound;
   if (!log.ok() && !logMissing) return report(ctx, *log.error);
 
-  // One pass checks the chapters, gathers the lists and counts every contact from zero.
-  const ChapterVouch vouch(table.value);
-  ListRebuild rebuild(vouch);
-  CountingScan counting(Counters{});
-  Failure unreadLine = readQsoFields(log.value, [&](const QsoFields& record, int) {
-    if (!rebuild.take(record)) return false;
-    counting.add(record);
-    return true;
-  });
-  if (rebuild.invalidChapter) {
-    ctx.op.message(invalidChapterText(*rebuild.invalidChapter));
+  if (std::optional<std::string> invalid = rebuildTallies(ctx, table.value, log.value)) {
+    ctx.op.message(invalidChapterText(*invalid));
     ctx.window.endProgram();
     return;
   }
-  if (unreadLine) counting.fail(*unreadLine);
-
-  writeFiles(ctx, rebuild.lists);
-  // The missing log has just been created empty; a log still missing can't be counted.
+  // The rebuild has created the missing log empty; a log still missing can't be counted.
   if (logMissing) {
     Result<std::string> created = readWholeFile(ctx.folder, kLogFile);
-    if (!created.ok()) counting.fail(*created.error);
+    if (!created.ok()) report(ctx, *created.error);
   }
-  showLists(ctx.form, rebuild.lists);
-  // The chapter totals come from the rebuilt lists.
-  counting.finish(ctx);
   ctx.op.message(std::string(kRecountCompleted));
 }
 

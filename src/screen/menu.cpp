@@ -45,7 +45,8 @@ MenuBar::MenuBar() {
   menus_ = {
       menu("mnuFile", "&File", {entry("mnuDeleteLog", "&DeleteLog")}),
       command("mnuClear", "&Clear"),
-      menu("mnuView", "&View", {entry("mnuLog", "&Log"), entry("mnuCounters", "Cou&nters")}),
+      menu("mnuView", "&View", {entry("mnuLog", "&Log"), entry("mnuCounters", "Cou&nters"),
+                                        entry("mnuEditContact", "&Edit Contact")}),
       menu("mnuLogIn", "LogIn", {entry("mnuShowLogin", "Show Login"), entry("mnuDelLogIn", "Delete LogIn File")}),
       menu("mnuHistoryFile", "&HistoryFile",
            {entry("mnuHistoryFileOn", "History File On"), entry("mnuHistoryFileOff", "History File Off"),
