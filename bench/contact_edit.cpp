@@ -34,6 +34,8 @@ void BM_CorrectOneContact(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     s.session.command("mnuEditContact");
+    // The generated callsigns ("K32766") don't pass the callsign form rule; this one does.
+    edit.txtEditCallsign.text = "K1ABC";
     edit.txtEditChapter.text = ++round % 2 ? "007" : "008";
     s.session.command("cmdEditSave");
     if (edit.visible) state.SkipWithError("the correction was refused");
