@@ -164,5 +164,18 @@ TEST_F(ContactEditWindowTest, ARefusedChapterKeepsTheWindowOpenWithTheCursorInIt
   EXPECT_EQ(folder.read("vcqsolog.txt"), log);
 }
 
+TEST_F(ContactEditWindowTest, EnterOnTheDeleteButtonAsksAndRemovesTheContact) {
+  open(logLine("K1AAA", "20 ") + logLine("K1BBB", "40 "));
+  editContactFromTheMenu();
+  tabs(11);
+  ASSERT_EQ(QApplication::focusWidget(), editWidget<QAbstractButton>("cmdEditDelete"));
+  op.answer(true);
+  key(Qt::Key_Return);
+  ASSERT_EQ(op.texts(), std::vector<std::string>{"Delete the contact with K1BBB on 40 PHN from the Log?"});
+  EXPECT_FALSE(editWindow()->isVisible());
+  EXPECT_EQ(folder.read("vcqsolog.txt"), logLine("K1AAA", "20 "));
+  EXPECT_EQ(session->form().counters.ttot, 1);
+}
+
 }  // namespace
 }  // namespace vc::test
