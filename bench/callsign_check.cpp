@@ -108,7 +108,8 @@ void measure(benchmark::State& state, const std::vector<std::string>& files, con
   NoWindow window;
   MainForm form;
   LoginForm login;
-  Context ctx{form, login, folder, op, window};
+  ContactEditForm contactEdit;
+  Context ctx{form, login, folder, op, window, contactEdit};
   form.cboBand.index = 7;  // "2": no contact of the log is on 2 m, so no dupe question
   form.cboMode.index = 0;
   double workSeconds = 0, readSeconds = 0;

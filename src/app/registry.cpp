@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "app/app_handlers.h"
+#include "app/contact_edit_window.h"
 #include "app/date_time.h"
 #include "app/login_window.h"
 #include "app/start_message.h"
@@ -37,6 +38,7 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   registerHistoryHandlers(table);
   registerSearchHandlers(table);
   registerKeyingHandlers(table, keying);
+  registerContactEditHandlers(table);
   return table;
 }
 

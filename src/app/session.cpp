@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/contact_edit_window.h"
 #include "app/registry.h"
 #include "app/startup.h"
 #include "morse/keying.h"
@@ -20,7 +21,7 @@ Session::Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying)
 
 Session::~Session() = default;
 
-Context Session::context() { return Context{*form_, login_, folder_, op_, *this}; }
+Context Session::context() { return Context{*form_, login_, folder_, op_, *this, contactEdit_}; }
 
 void Session::start() {
   Context ctx = context();
@@ -107,11 +108,26 @@ void Session::loginTab(bool backwards) {
   if (Control* next = nextTabStop(login_.controls(), login_.focus, backwards)) loginFocusRequested(*next);
 }
 
-void Session::loginFocusRequested(Control& control) {
-  if (login_.focus == &control) return;
-  if (login_.focus) lostFocus(*login_.focus);
-  login_.focus = &control;
-  gotFocus(control);
+void Session::loginFocusRequested(Control& control) { moveWindowFocus(login_.focus, control); }
+
+void Session::contactEditTab(bool backwards) {
+  if (Control* next = nextTabStop(contactEdit_.controls(), contactEdit_.focus, backwards))
+    contactEditFocusRequested(*next);
+}
+
+void Session::contactEditFocusRequested(Control& control) { moveWindowFocus(contactEdit_.focus, control); }
+
+void Session::moveWindowFocus(Control*& focus, Control& target) {
+  if (focus == &target) return;
+  if (focus) lostFocus(*focus);
+  focus = &target;
+  gotFocus(target);
+  afterEvent();
+}
+
+void Session::lineDoubleClicked(TextBox& view, int row) {
+  Context ctx = context();
+  openContactEditAt(ctx, view, row);
   afterEvent();
 }
 

@@ -27,6 +27,7 @@ class Session : public WindowControl, private FocusHandlers {
 
   MainForm& form() { return *form_; }
   LoginForm& login() { return login_; }
+  ContactEditForm& contactEdit() { return contactEdit_; }
   const DataFolder& folder() const { return folder_; }
   Context context();
 
@@ -50,6 +51,11 @@ class Session : public WindowControl, private FocusHandlers {
   // The login window's own focus moves.
   void loginTab(bool backwards);
   void loginFocusRequested(Control& control);
+  // The contact edit window's own focus moves.
+  void contactEditTab(bool backwards);
+  void contactEditFocusRequested(Control& control);
+  // A double click on a line (numbered from 0) of a multi-line view.
+  void lineDoubleClicked(TextBox& view, int row);
 
   bool endRequested() const { return endRequested_; }
   // Increases whenever the main window has been unloaded and loaded again.
@@ -65,12 +71,15 @@ class Session : public WindowControl, private FocusHandlers {
   void lostFocus(Control& control) override;
   void run(const Handler& handler);
   void afterEvent();
+  // Moves the focus of a window whose controls have no moves of their own to ask for.
+  void moveWindowFocus(Control*& focus, Control& target);
 
   DataFolder folder_;
   Operator& op_;
   Keying& keying_;
   std::unique_ptr<MainForm> form_;
   LoginForm login_;
+  ContactEditForm contactEdit_;
   HandlerTable handlers_;
   bool endRequested_ = false;
   bool reloadRequested_ = false;

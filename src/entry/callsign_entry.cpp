@@ -21,8 +21,7 @@ std::optional<char> callsignKeyPress(Context& ctx, char typed) {
     ctx.op.message("You must press TAB to change Input Boxes");
     return std::nullopt;
   }
-  if (typed == '0') typed = kSlashedZero;
-  return upperCase1252(typed);
+  return callsignCharacter(typed);
 }
 
 // The station's own callsign from the login record; the read also refreshes the window's copy
@@ -79,6 +78,8 @@ void CkPrevCon(Context& ctx, const Result<std::string>& log) {
 }
 
 }  // namespace
+
+char callsignCharacter(char typed) { return typed == '0' ? kSlashedZero : upperCase1252(typed); }
 
 void callsignExitCheck(Context& ctx) {
   MainForm& f = ctx.form;

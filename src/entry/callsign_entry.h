@@ -10,6 +10,9 @@ namespace vc {
 // to the history file.
 void callsignExitCheck(Context& ctx);
 
+// A character typed into a callsign: the digit zero becomes Ø, letters become capitals.
+char callsignCharacter(char typed);
+
 void registerCallsignEntryHandlers(HandlerTable& table);
 
 }  // namespace vc

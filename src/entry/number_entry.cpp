@@ -5,11 +5,16 @@
 
 namespace vc {
 
-void checkNumberEntry(Context& ctx, TextBox& field) {
-  if (field.text.empty() || isWholeNumber(field.text)) return;
-  ctx.op.message("Invalid Entry");
+bool refuseNonNumber(Operator& op, TextBox& field) {
+  if (field.text.empty() || isWholeNumber(field.text)) return false;
+  op.message("Invalid Entry");
   field.text.clear();
   field.selStart = field.selLength = 0;
+  return true;
+}
+
+void checkNumberEntry(Context& ctx, TextBox& field) {
+  if (!refuseNonNumber(ctx.op, field)) return;
   // Entering the field again would rerun its entry rules; the cursor only has to stay.
   if (ctx.form.focus != &field) returnFocus(ctx.form, field);
 }

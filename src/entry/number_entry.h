@@ -9,4 +9,8 @@ namespace vc {
 // shows "Invalid Entry", is emptied and keeps the cursor. An empty field passes.
 void checkNumberEntry(Context& ctx, TextBox& field);
 
+// The same check for a field whose cursor stays where it is: true when the field was refused
+// ("Invalid Entry" shown, the field emptied).
+bool refuseNonNumber(Operator& op, TextBox& field);
+
 }  // namespace vc

@@ -68,12 +68,19 @@ void search(Context& ctx, const std::string& fileName, std::string_view ownLine,
 }
 
 void searchLog(Context& ctx) {
+  MainForm& f = ctx.form;
+  f.searchResultLines.clear();
   search(ctx, kLogFile, own_line::logSearch, "   No previous contact with this station",
-         [](std::string_view bytes, const CallsignQuery& query, std::string& out) {
+         [&](std::string_view bytes, const CallsignQuery& query, std::string& out) {
+           int lineNumber = 0;  // a log with a line that is not a contact can't be corrected anyway
            return readQsoLineValues(bytes, [&](const std::vector<std::string_view>& values) {
-             if (query.matches(values[0])) appendLogSearchLine(out, values);
+             ++lineNumber;
+             if (!query.matches(values[0])) return;
+             appendLogSearchLine(out, values);
+             f.searchResultLines.push_back(lineNumber);
            });
          });
+  f.searchResultText = f.txtPrevCon.text;
 }
 
 void searchHistory(Context& ctx) {

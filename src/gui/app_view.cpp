@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include "app/session.h"
 #include "gui/cp1252.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kMainWidthTwips = 15360, kMainHeightTwips = 9500;
 constexpr int kLoginWidthTwips = 10000, kLoginHeightTwips = 3900;
 constexpr double kPixelsPerTwipOnLogin = 1.0 / 12.0;
+constexpr int kContactEditWidthTwips = 10100, kContactEditHeightTwips = 2400;
 
 Key keyOf(int qtKey) {
   switch (qtKey) {
@@ -53,6 +56,7 @@ AppView::AppView(Session& session) : session_(session) { qApp->installEventFilte
 AppView::~AppView() { qApp->removeEventFilter(this); }
 
 QWidget* AppView::activeWindow() const {
+  if (contactEdit_ && contactEdit_->isVisible()) return contactEdit_.get();
   if (login_ && login_->isVisible()) return login_.get();
   return main_.get();
 }
@@ -60,6 +64,7 @@ QWidget* AppView::activeWindow() const {
 void AppView::open() {
   buildLoginWindow();
   buildMainWindow();
+  buildContactEditWindow();
   sync();
 }
 
@@ -118,6 +123,25 @@ void AppView::buildLoginWindow() {
   login_->setPalette(blue);
   if (auto* button = qobject_cast<QAbstractButton*>(loginView_->widgetOf(&session_.login().cmdLoginData)))
     button->setText(fromCp1252(session_.login().cmdLoginDataCaption));
+}
+
+// The edit window is modal: the log can't grow under a contact being corrected.
+void AppView::buildContactEditWindow() {
+  ContactEditForm& form = session_.contactEdit();
+  contactEdit_ = std::make_unique<QWidget>();
+  contactEdit_->setWindowTitle(fromCp1252(form.title));
+  contactEdit_->setWindowModality(Qt::ApplicationModal);
+  contactEdit_->setFixedSize(static_cast<int>(kContactEditWidthTwips * kPixelsPerTwipOnLogin),
+                             static_cast<int>(kContactEditHeightTwips * kPixelsPerTwipOnLogin));
+  contactEditView_ = std::make_unique<FormView>(contactEdit_.get(), session_, [this] { sync(); });
+  contactEditView_->bind(form.controls(), kContactEditWidthTwips, kContactEditHeightTwips);
+  QPalette blue = contactEdit_->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 160));
+  contactEdit_->setPalette(blue);
+  contactEdit_->setAutoFillBackground(true);
+  for (auto& [button, caption] : form.buttons())
+    if (auto* widget = qobject_cast<QAbstractButton*>(contactEditView_->widgetOf(button)))
+      widget->setText(fromCp1252(caption));
 }
 
 void AppView::buildMenus() {
@@ -179,6 +203,7 @@ void AppView::sync() {
   if (builtGeneration_ != session_.generation()) buildMainWindow();
   mainView_->sync();
   loginView_->sync();
+  contactEditView_->sync();
   syncMenus();
   syncTimers();
   syncWindows();
@@ -224,20 +249,63 @@ void AppView::syncWindows() {
     login_->activateWindow();
   }
   if (!session_.login().visible && login_->isVisible()) login_->hide();
+  const bool editing = session_.contactEdit().visible;
+  if (editing && !contactEdit_->isVisible()) {
+    contactEdit_->show();
+    contactEdit_->raise();
+    contactEdit_->activateWindow();
+  }
+  if (!editing && contactEdit_->isVisible()) {
+    contactEdit_->hide();
+    main_->activateWindow();  // the operator goes on where the window was opened from
+  }
 }
 
 void AppView::syncFocus() {
   const bool loginActive = session_.login().visible;
-  Control* focused = loginActive ? session_.login().focus : session_.form().focus;
-  QWidget* widget = loginActive ? loginView_->widgetOf(focused) : mainView_->widgetOf(focused);
+  QWidget* widget = loginActive ? loginView_->widgetOf(session_.login().focus)
+                                : mainView_->widgetOf(session_.form().focus);
+  if (session_.contactEdit().visible) widget = contactEditView_->widgetOf(session_.contactEdit().focus);
   if (widget && QApplication::focusWidget() != widget && widget->isVisible()) widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool AppView::isOurs(QObject* object) const {
+AppView::Window AppView::windowOf(QObject* object) const {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget) return false;
+  if (!widget) return Window::None;
   QWidget* window = widget->window();
-  return window == main_.get() || window == login_.get();
+  if (window == main_.get()) return Window::Main;
+  if (window == login_.get()) return Window::Login;
+  if (window == contactEdit_.get()) return Window::ContactEdit;
+  return Window::None;
+}
+
+FormView* AppView::viewOf(Window window) const {
+  switch (window) {
+    case Window::Main: return mainView_.get();
+    case Window::Login: return loginView_.get();
+    case Window::ContactEdit: return contactEditView_.get();
+    case Window::None: break;
+  }
+  return nullptr;
+}
+
+bool AppView::isOurs(QObject* object) const { return windowOf(object) != Window::None; }
+
+// A double click on a line of the recent-log view or of a search's result opens that contact.
+bool AppView::openLineOfView(QObject* watched, QMouseEvent* event) {
+  if (windowOf(watched) != Window::Main) return false;
+  MainForm& form = session_.form();
+  Control* control = mainView_->controlOf(static_cast<QWidget*>(watched));
+  if (control != &form.txtRecentLog && control != &form.txtPrevCon) return false;
+  auto* box = static_cast<TextBox*>(control);
+  auto* view = qobject_cast<QPlainTextEdit*>(mainView_->widgetOf(box));
+  if (!view) return false;
+  const int row = view->cursorForPosition(view->viewport()->mapFrom(static_cast<QWidget*>(watched),
+                                                                     event->position().toPoint()))
+                      .blockNumber();
+  session_.lineDoubleClicked(*box, row);
+  sync();
+  return true;
 }
 
 bool AppView::eventFilter(QObject* watched, QEvent* event) {
@@ -246,10 +314,12 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
       if (watched == mainCanvas_ && mainView_) mainView_->layout();
       return false;
+    case QEvent::MouseButtonDblClick:
+      return openLineOfView(watched, static_cast<QMouseEvent*>(event));
     case QEvent::ShortcutOverride: {
       // A line edit would claim Ctrl+X and the like for itself; the menu's shortcuts win.
       auto* key = static_cast<QKeyEvent*>(event);
-      return isOurs(watched) && shortcutKeys_.count(shortcutCode(key->key(), key->modifiers())) > 0;
+      return isOurs(watched) && windowOf(watched) != Window::ContactEdit && shortcutKeys_.count(shortcutCode(key->key(), key->modifiers())) > 0;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -259,10 +329,12 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
       if (syncing_ || !isOurs(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
         return false;
       auto* widget = static_cast<QWidget*>(watched);
-      const bool inLogin = widget->window() == login_.get();
-      Control* control = inLogin ? loginView_->controlOf(widget) : mainView_->controlOf(widget);
+      const Window window = windowOf(widget);
+      Control* control = viewOf(window)->controlOf(widget);
       if (!control) return false;
-      if (inLogin)
+      if (window == Window::ContactEdit)
+        session_.contactEditFocusRequested(*control);
+      else if (window == Window::Login)
         session_.loginFocusRequested(*control);
       else if (control != session_.form().focus)
         session_.focusRequested(*control);
@@ -276,8 +348,10 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
 
 bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
   auto* widget = static_cast<QWidget*>(receiver);
-  const bool inLogin = widget->window() == login_.get();
-  Control* control = inLogin ? loginView_->controlOf(widget) : mainView_->controlOf(widget);
+  const Window window = windowOf(widget);
+  if (window == Window::ContactEdit) return handleContactEditKey(widget, event);
+  const bool inLogin = window == Window::Login;
+  Control* control = viewOf(window)->controlOf(widget);
   const Key key = keyOf(event->key());
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 
@@ -303,6 +377,39 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
     return true;
   }
 
+  return typeKey(widget, control, event);
+}
+
+// Enter saves (or presses the button that has the focus), Esc cancels, Tab moves along the
+// window's own tab order; typed characters follow the field's key rules.
+bool AppView::handleContactEditKey(QWidget* widget, QKeyEvent* event) {
+  Control* control = contactEditView_->controlOf(widget);
+  const Key key = keyOf(event->key());
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->isAutoRepeat()) return false;
+    if (control) session_.keyReleasedIn(*control);
+    sync();
+    return key == Key::Escape || key == Key::Enter;
+  }
+  if ((key == Key::Tab || key == Key::BackTab) && plain) {
+    session_.contactEditTab(key == Key::BackTab);
+    sync();
+    return true;
+  }
+  if (key == Key::Enter || key == Key::Escape) {
+    const bool onButton = qobject_cast<QAbstractButton*>(widget) && control;
+    session_.command(key == Key::Escape ? "cmdEditCancel" : onButton ? control->name : "cmdEditSave");
+    sync();
+    return true;
+  }
+  return typeKey(widget, control, event);
+}
+
+// A character typed into a text box: the field's key rules decide what goes in.
+bool AppView::typeKey(QWidget* widget, Control* control, QKeyEvent* event) {
+  const Key key = keyOf(event->key());
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   auto* edit = qobject_cast<QLineEdit*>(widget);
   auto* box = dynamic_cast<TextBox*>(control);
   const QString typed = event->text();

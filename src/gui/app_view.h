@@ -31,6 +31,7 @@ class AppView : public QObject {
 
   QMainWindow* mainWindow() const { return main_.get(); }
   QWidget* loginWindow() const { return login_.get(); }
+  QWidget* contactEditWindow() const { return contactEdit_.get(); }
   // The window dialogs belong to.
   QWidget* activeWindow() const;
 
@@ -40,6 +41,12 @@ class AppView : public QObject {
  private:
   void buildMainWindow();
   void buildLoginWindow();
+  void buildContactEditWindow();
+  // Which of the program's windows a widget belongs to.
+  enum class Window { None, Main, Login, ContactEdit };
+  Window windowOf(QObject* object) const;
+  FormView* viewOf(Window window) const;
+  bool openLineOfView(QObject* watched, class QMouseEvent* event);
   void buildMenus();
   void addMenuEntries(class QMenu* menu, const MenuEntry& entry);
   void buildCounterGrid();
@@ -48,6 +55,8 @@ class AppView : public QObject {
   void syncFocus();
   void syncWindows();
   bool handleKey(QObject* receiver, class QKeyEvent* event);
+  bool handleContactEditKey(QWidget* widget, class QKeyEvent* event);
+  bool typeKey(QWidget* widget, Control* control, class QKeyEvent* event);
   bool isOurs(QObject* object) const;
 
   Session& session_;
@@ -56,6 +65,8 @@ class AppView : public QObject {
   QWidget* mainCanvas_ = nullptr;
   std::unique_ptr<FormView> mainView_;
   std::unique_ptr<FormView> loginView_;
+  std::unique_ptr<QWidget> contactEdit_;
+  std::unique_ptr<FormView> contactEditView_;
   std::map<std::string, class QAction*> actions_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
   std::set<int> shortcutKeys_;  // key + modifiers of every menu shortcut

@@ -150,6 +150,27 @@ void showLists(MainForm& form, const RebuiltLists& lists) {
 
 }  // namespace
 
+std::optional<std::string> rebuildTallies(Context& ctx, const std::vector<ChapterRecord>& chapterTable,
+                                          std::string_view log) {
+  // One pass checks the chapters, gathers the lists and counts every contact from zero.
+  const ChapterVouch vouch(chapterTable);
+  ListRebuild rebuild(vouch);
+  CountingScan counting(Counters{});
+  Failure unreadLine = readQsoFields(log, [&](const QsoFields& record, int) {
+    if (!rebuild.take(record)) return false;
+    counting.add(record);
+    return true;
+  });
+  if (rebuild.invalidChapter) return rebuild.invalidChapter;
+  if (unreadLine) counting.fail(*unreadLine);
+
+  writeFiles(ctx, rebuild.lists);
+  showLists(ctx.form, rebuild.lists);
+  // The chapter totals come from the rebuilt lists.
+  counting.finish(ctx);
+  return std::nullopt;
+}
+
 void Recount(Context& ctx) {
   // Everything is read and checked before anything is changed, so an invalid chapter leaves
   // the lists and the bonus-call file as they were. A missing log is an empty one.
@@ -166,26 +187,11 @@ void Recount(Context& ctx) {
   // A table without records vouches for no chapter; the log is not to blame for that.
   if (table.value.empty()) return report(ctx, emptyChapterTable());
 
-  // One pass checks the chapters, gathers the lists and counts every contact from zero.
-  const ChapterVouch vouch(table.value);
-  ListRebuild rebuild(vouch);
-  CountingScan counting(Counters{});
-  Failure unreadLine = readQsoFields(log.value, [&](const QsoFields& record, int) {
-    if (!rebuild.take(record)) return false;
-    counting.add(record);
-    return true;
-  });
-  if (rebuild.invalidChapter) {
-    ctx.op.message(invalidChapterText(*rebuild.invalidChapter));
+  if (std::optional<std::string> invalid = rebuildTallies(ctx, table.value, log.value)) {
+    ctx.op.message(invalidChapterText(*invalid));
     ctx.window.endProgram();
     return;
   }
-  if (unreadLine) counting.fail(*unreadLine);
-
-  writeFiles(ctx, rebuild.lists);
-  showLists(ctx.form, rebuild.lists);
-  // The chapter totals come from the rebuilt lists.
-  counting.finish(ctx);
   ctx.op.message(std::string(kRecountCompleted));
 }
 

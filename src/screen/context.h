@@ -3,6 +3,7 @@
 // things only the window as a whole can do.
 
 #include "records/data_folder.h"
+#include "screen/contact_edit_form.h"
 #include "screen/keys.h"
 #include "screen/login_form.h"
 #include "screen/main_form.h"
@@ -28,6 +29,7 @@ struct Context {
   const DataFolder& folder;
   Operator& op;
   WindowControl& window;
+  ContactEditForm& contactEdit;
 };
 
 }  // namespace vc

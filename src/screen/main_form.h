@@ -66,6 +66,10 @@ struct MainForm {
   TextBox txtRecentLog{"txtRecentLog"};
   TextBox txtPrevCon{"txtPrevCon"};
   Frame frmCounters{"frmCounters"};
+  // The log line of each line the last log search listed in `txtPrevCon`, and the text it put
+  // there: while the view still shows that text, each of its lines names its contact.
+  std::vector<int> searchResultLines;
+  std::string searchResultText;
 
   // The 36 boxes of the counter grid, `txt` + band column + mode row ("txt160CW", "txtUVDIG",
   // "txtTOTTOT"); indexed [band row][mode column] like the counters' grid.

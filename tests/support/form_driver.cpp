@@ -23,7 +23,7 @@ void FormDriver::startNormally() {
 
 void FormDriver::type(const std::string& text) {
   for (char typed : text) {
-    Control* focused = login().visible && login().focus ? login().focus : form().focus;
+    Control* focused = focusedControl();
     auto* box = dynamic_cast<TextBox*>(focused);
     if (!box) return;
     std::optional<char> inserted = session_->keyPress(*box, typed);
@@ -54,14 +54,18 @@ void FormDriver::typeInto(Control& box, const std::string& text) {
 }
 
 void FormDriver::tab() {
-  if (login().visible)
+  if (contactEdit().visible)
+    session_->contactEditTab(false);
+  else if (login().visible)
     session_->loginTab(false);
   else
     session_->tab(false);
 }
 
 void FormDriver::shiftTab() {
-  if (login().visible)
+  if (contactEdit().visible)
+    session_->contactEditTab(true);
+  else if (login().visible)
     session_->loginTab(true);
   else
     session_->tab(true);
@@ -79,7 +83,10 @@ void FormDriver::tick(IntervalTimer& timer) {
 }
 
 void FormDriver::click(Control& control) {
-  if (login().visible && std::find(login().controls().begin(), login().controls().end(), &control) !=
+  const auto& editControls = contactEdit().controls();
+  if (contactEdit().visible && std::find(editControls.begin(), editControls.end(), &control) != editControls.end())
+    session_->contactEditFocusRequested(control);
+  else if (login().visible && std::find(login().controls().begin(), login().controls().end(), &control) !=
                              login().controls().end())
     session_->loginFocusRequested(control);
   else
@@ -92,9 +99,14 @@ void FormDriver::choose(ComboBox& box, const std::string& entry) {
   session_->comboChosen(box, static_cast<int>(it - box.items.begin()));
 }
 
+Control* FormDriver::focusedControl() const {
+  if (session_->contactEdit().visible && session_->contactEdit().focus) return session_->contactEdit().focus;
+  if (session_->login().visible && session_->login().focus) return session_->login().focus;
+  return session_->form().focus;
+}
+
 std::string FormDriver::focusName() const {
-  Control* focused = session_->login().visible && session_->login().focus ? session_->login().focus
-                                                                           : session_->form().focus;
+  Control* focused = focusedControl();
   return focused ? focused->name : "";
 }
 

@@ -30,6 +30,7 @@ class FormDriver {
   Session& session() { return *session_; }
   MainForm& form() { return session_->form(); }
   LoginForm& login() { return session_->login(); }
+  ContactEditForm& contactEdit() { return session_->contactEdit(); }
   Context context() { return session_->context(); }
 
   // Types the text into the focused text box, one key at a time (key press, then key release).
@@ -46,7 +47,8 @@ class FormDriver {
   void click(Control& control);
   void choose(ComboBox& box, const std::string& entry);
 
-  // The name of the control that has the focus, "" when none.
+  // The control that has the focus in the window in front; focusName() gives its name, "" when none.
+  Control* focusedControl() const;
   std::string focusName() const;
 
   TempFolder folder;

@@ -1,0 +1,202 @@
+#include "app/contact_edit_window.h"
+
+#include <array>
+#include <optional>
+
+#include "entry/callsign_entry.h"
+#include "entry/contact_check.h"
+#include "entry/log_view.h"
+#include "entry/number_entry.h"
+#include "maintenance/contact_edit.h"
+#include "maintenance/recount.h"
+#include "records/line_format.h"
+#include "records/number_pattern.h"
+#include "records/qso_log.h"
+#include "records/text_file.h"
+#include "records/windows1252.h"
+#include "screen/error_message.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kOwnLine = "This error occurred correcting the Log";
+
+void report(Context& ctx, const FileError& failure) { reportError(ctx.op, failure, kOwnLine); }
+
+void close(ContactEditForm& edit) {
+  edit.visible = false;
+  edit.lineNumber = 0;
+  edit.logAsRead.clear();
+}
+
+// The window's fields in the order of the values of a contact.
+std::array<TextBox*, 8> textFields(ContactEditForm& e) {
+  return {&e.txtEditCallsign, &e.txtEditRptSent, &e.txtEditRptRcv, &e.txtEditChapter,
+          &e.txtEditName,     &e.txtEditDate,    &e.txtEditTime,   &e.txtEditComment};
+}
+
+void select(ComboBox& box, const std::string& text) {
+  box.index = -1;
+  for (std::size_t i = 0; i < box.items.size(); ++i)
+    if (box.items[i] == text) box.index = static_cast<int>(i);
+}
+
+void show(ContactEditForm& e, const ContactValues& v) {
+  const std::array<const std::string*, 8> values = {&v.callsign, &v.rptSent, &v.rptRcv, &v.chapter,
+                                                    &v.name,     &v.date,    &v.time,   &v.comment};
+  auto fields = textFields(e);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i]->text = *values[i];
+    fields[i]->selStart = fields[i]->selLength = 0;
+  }
+  select(e.cboEditBand, v.band);
+  select(e.cboEditMode, v.mode);
+}
+
+ContactValues typedValues(ContactEditForm& e) {
+  return {e.txtEditCallsign.text, e.txtEditRptSent.text,  e.txtEditRptRcv.text,  e.txtEditChapter.text,
+          e.txtEditName.text,     e.cboEditBand.text(),   e.cboEditMode.text(),  e.txtEditDate.text,
+          e.txtEditTime.text,     e.txtEditComment.text};
+}
+
+Control& fieldOf(ContactEditForm& e, ContactField field) {
+  switch (field) {
+    case ContactField::Callsign: return e.txtEditCallsign;
+    case ContactField::RptSent: return e.txtEditRptSent;
+    case ContactField::RptRcv: return e.txtEditRptRcv;
+    case ContactField::Chapter: return e.txtEditChapter;
+    case ContactField::Name: return e.txtEditName;
+    case ContactField::Band: return e.cboEditBand;
+    case ContactField::Mode: return e.cboEditMode;
+    case ContactField::Date: return e.txtEditDate;
+    case ContactField::Time: return e.txtEditTime;
+    case ContactField::Comment: break;
+  }
+  return e.txtEditComment;
+}
+
+// Opens the window on the contact of a log line; none for the log's last contact.
+void openContactEdit(Context& ctx, std::optional<int> lineNumber) {
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) return report(ctx, *log.error);
+  const int line = lineNumber.value_or(lastLineNumber(log.value));
+  if (line == 0) {
+    ctx.op.message("There is no contact in the Log to correct.");
+    return;
+  }
+  // Every line is read here, so a log the program can't read whole is never rewritten.
+  Result<QsoRecord> contact = contactOnLine(log.value, line);
+  if (!contact.ok()) return report(ctx, *contact.error);
+  ContactEditForm& e = ctx.contactEdit;
+  show(e, valuesOf(contact.value));
+  e.lineNumber = line;
+  e.logAsRead = std::move(log.value);
+  e.focus = &e.txtEditCallsign;
+  e.visible = true;
+}
+
+// Writes the log with the correction, rebuilds the tallies from it and shows its latest
+// contacts. The log must be as the window read it.
+void applyCorrection(Context& ctx, const ContactCorrection& correction, const std::vector<ChapterRecord>& table) {
+  ContactEditForm& e = ctx.contactEdit;
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) return report(ctx, *log.error);
+  if (log.value != e.logAsRead) {
+    ctx.op.message("The Log has changed since this contact was opened.  The contact was not changed; open it again.",
+                   std::nullopt, Icon::Exclamation);
+    close(e);
+    DisplayLog(ctx);
+    return;
+  }
+  Result<std::string> corrected = correctedLog(log.value, correction);
+  if (!corrected.ok()) return report(ctx, *corrected.error);
+  if (Failure failure = replaceLog(ctx.folder, log.value, corrected.value)) return report(ctx, *failure);
+  close(e);
+  if (std::optional<std::string> invalid = rebuildTallies(ctx, table, corrected.value))
+    ctx.op.message("The Chapter  " + *invalid +
+                       " in your log is invalid!  The counters and chapter lists are rebuilt when it is corrected.",
+                   std::nullopt, Icon::Exclamation);
+  DisplayLog(ctx);
+}
+
+std::optional<std::vector<ChapterRecord>> chapterTable(Context& ctx) {
+  Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
+  if (table.ok()) return std::move(table.value);
+  reportError(ctx.op, *table.error, own_line::chapterCheck);
+  return std::nullopt;
+}
+
+void saveContact(Context& ctx) {
+  ContactEditForm& e = ctx.contactEdit;
+  if (!e.visible) return;
+  std::optional<std::vector<ChapterRecord>> table = chapterTable(ctx);
+  if (!table) return;
+  std::variant<QsoRecord, ContactRefusal> checked = checkedContact(typedValues(e), *table);
+  if (auto* refusal = std::get_if<ContactRefusal>(&checked)) {
+    ctx.op.message(refusal->message);
+    e.focus = &fieldOf(e, refusal->field);
+    return;
+  }
+  applyCorrection(ctx, ContactCorrection{e.lineNumber, std::get<QsoRecord>(checked)}, *table);
+}
+
+void deleteContact(Context& ctx) {
+  ContactEditForm& e = ctx.contactEdit;
+  if (!e.visible) return;
+  // The question names the contact as it stands in the log, whatever has been typed over it.
+  Result<QsoRecord> logged = contactOnLine(e.logAsRead, e.lineNumber);
+  if (!logged.ok()) return report(ctx, *logged.error);
+  const QsoRecord& r = logged.value;
+  if (!ctx.op.ask("Delete the contact with " + trimmed(r.Callsign) + " on " + trimmed(r.Band) + " " + trimmed(r.Mode) +
+                  " from the Log?"))
+    return;
+  std::optional<std::vector<ChapterRecord>> table = chapterTable(ctx);
+  if (!table) return;
+  applyCorrection(ctx, ContactCorrection{e.lineNumber, std::nullopt}, *table);
+}
+
+std::optional<char> upperCaseKey(Context&, char typed) { return upperCase1252(typed); }
+
+}  // namespace
+
+void openContactEditAt(Context& ctx, const TextBox& view, int row) {
+  MainForm& f = ctx.form;
+  if (row < 0) return;
+  if (&view == &f.txtPrevCon) {
+    if (f.txtPrevCon.text != f.searchResultText || row >= static_cast<int>(f.searchResultLines.size())) return;
+    openContactEdit(ctx, f.searchResultLines[static_cast<std::size_t>(row)]);
+    return;
+  }
+  if (&view != &f.txtRecentLog) return;
+  // The view shows the log's last lines, one row each.
+  const int rows = lastLineNumber(f.txtRecentLog.text);
+  if (row >= rows) return;
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) return report(ctx, *log.error);
+  openContactEdit(ctx, lastLineNumber(log.value) - rows + row + 1);
+}
+
+void registerContactEditHandlers(HandlerTable& table) {
+  table.commands["mnuEditContact"] = [](Context& ctx) { openContactEdit(ctx, std::nullopt); };
+  table.commands["cmdEditSave"] = saveContact;
+  table.commands["cmdEditDelete"] = deleteContact;
+  table.commands["cmdEditCancel"] = [](Context& ctx) { close(ctx.contactEdit); };
+
+  table.keyPress["txtEditCallsign"] = [](Context&, char typed) -> std::optional<char> {
+    return callsignCharacter(typed);
+  };
+  table.keyPress["txtEditRptSent"] = upperCaseKey;
+  table.keyPress["txtEditName"] = upperCaseKey;
+  table.keyUpIn["txtEditRptSent"] = [](Context& ctx) { refuseNonNumber(ctx.op, ctx.contactEdit.txtEditRptSent); };
+  table.keyUpIn["txtEditChapter"] = [](Context& ctx) { refuseNonNumber(ctx.op, ctx.contactEdit.txtEditChapter); };
+  table.lostFocus["txtEditRptSent"] = [](Context& ctx) {
+    TextBox& sent = ctx.contactEdit.txtEditRptSent;
+    if (!sent.text.empty()) sent.text = formatWithLeadingZeros(sent.text, 2);
+  };
+  table.lostFocus["txtEditChapter"] = [](Context& ctx) {
+    TextBox& chapter = ctx.contactEdit.txtEditChapter;
+    if (!chapter.text.empty()) chapter.text = formatThreeDigits(chapter.text);
+  };
+}
+
+}  // namespace vc

@@ -1,0 +1,135 @@
+#include "maintenance/contact_edit.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/contact_lines.h"
+#include "records/qso_log.h"
+#include "support/temp_folder.h"
+
+namespace vc::test {
+namespace {
+
+const std::string kFirst = contactLine("K1AAA", "20 ", "PHN");
+const std::string kSecond = contactLine("K1BBB", "40 ", "CW ", "a comment, with a comma");
+const std::string kThird = contactLine("K1CCC", "80 ", "DIG", "DUPE");
+const std::string kLog = kFirst + kSecond + kThird;
+
+QsoRecord corrected() {
+  return QsoRecord::fromValues({"W1XYZ", "57", "55", "007", "BOB", "15", "CW", "09/19/2021", "01:02", "fixed"});
+}
+
+const std::string kCorrectedLine =
+    "\"W1XYZ   \",\"57  \",\"55  \",\"007\",\"BOB    \",\"15 \",\"CW \",\"09/19/2021\",\"01:02 \",\"fixed\"\r\n";
+
+TEST(CorrectedLog, ReplacesOrRemovesOneLineAndKeepsEveryOtherByteForByte) {
+  struct Case {
+    int line;
+    bool remove;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1, false, kCorrectedLine + kSecond + kThird},
+      {2, false, kFirst + kCorrectedLine + kThird},
+      {3, false, kFirst + kSecond + kCorrectedLine},
+      {1, true, kSecond + kThird},
+      {2, true, kFirst + kThird},
+      {3, true, kFirst + kSecond},
+  };
+  for (const Case& c : cases) {
+    ContactCorrection correction{c.line, c.remove ? std::nullopt : std::optional<QsoRecord>(corrected())};
+    Result<std::string> result = correctedLog(kLog, correction);
+    ASSERT_TRUE(result.ok()) << c.line;
+    EXPECT_EQ(result.value, c.expected) << "line " << c.line << (c.remove ? " removed" : " replaced");
+  }
+}
+
+TEST(CorrectedLog, LinesWrittenByOtherToolsStayAsTheyAre) {
+  // No padding, a lone LF and no line end on the last line: all readable, all kept.
+  const std::string loose = "\"K1AAA\",\"59\",\"59\",\"12\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"\n";
+  const std::string lastWithoutEnd = "\"K1CCC\",\"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"";
+  Result<std::string> result = correctedLog(loose + kSecond + lastWithoutEnd, {2, corrected()});
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value, loose + kCorrectedLine + lastWithoutEnd);
+  // The corrected last line gets the line end every line of the log should have.
+  result = correctedLog(loose + lastWithoutEnd, {2, corrected()});
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value, loose + kCorrectedLine);
+}
+
+TEST(CorrectedLog, RefusesALogWithAnUnreadableLineAnywhere) {
+  const std::string broken = "\"K1ZZZ\",\"59\",\"oops\r\n";
+  const std::pair<std::string, std::string> logs[] = {{broken + kFirst + kSecond, "Line 1 "},
+                                                      {kFirst + kSecond + broken, "Line 3 "},
+                                                      {kFirst + broken + kSecond, "Line 2 "}};
+  for (const auto& [log, named] : logs) {
+    for (int line : {1, 3}) {
+      Result<std::string> result = correctedLog(log, {line, corrected()});
+      ASSERT_FALSE(result.ok());
+      EXPECT_TRUE(result.error->description.starts_with(named)) << result.error->description;
+      EXPECT_FALSE(contactOnLine(log, line).ok());
+    }
+  }
+}
+
+TEST(CorrectedLog, RefusesALineTheLogDoesNotHold) {
+  for (int line : {0, 4, -1}) EXPECT_FALSE(correctedLog(kLog, {line, std::nullopt}).ok()) << line;
+  EXPECT_FALSE(correctedLog("", {1, std::nullopt}).ok());
+}
+
+TEST(ContactOnLine, ReadsTheRecordOfThatLine) {
+  Result<QsoRecord> record = contactOnLine(kLog, 2);
+  ASSERT_TRUE(record.ok());
+  EXPECT_EQ(record.value.Callsign, "K1BBB   ");
+  EXPECT_EQ(record.value.Comment, "a comment, with a comma");
+  EXPECT_EQ(lastLineNumber(kLog), 3);
+  EXPECT_EQ(lastLineNumber(""), 0);
+}
+
+TEST(ReplaceLog, PutsTheNewLogInPlaceAndKeepsTheOldAsBackup) {
+  TempFolder folder;
+  folder.write(kLogFile, kLog);
+  folder.write(kLogBackupFile, "an older backup\r\n");
+  const std::string next = kFirst + kThird;
+  ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, next));
+  EXPECT_EQ(folder.read(kLogFile), next);
+  EXPECT_EQ(folder.read(kLogBackupFile), kLog);
+  // Nothing else is left in the folder.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
+}
+
+// The program dies once the new log is on disk and before it is renamed into place.
+TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
+  TempFolder folder;
+  folder.write(kLogFile, kLog);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    replaceLog(DataFolder(folder.path()), kLog, kFirst, [] { ::_exit(0); });
+    ::_exit(1);  // the crash never came
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(folder.read(kLogFile), kLog);
+  // The next correction goes through over whatever the crash left behind.
+  ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
+  EXPECT_EQ(folder.read(kLogFile), kFirst);
+  EXPECT_EQ(folder.read(kLogBackupFile), kLog);
+}
+
+TEST(ReplaceLog, AFailedWriteLeavesTheLogAsItWas) {
+  TempFolder folder;
+  folder.write(kLogFile, kLog);
+  // A folder where the backup has to go: it can't be written, so nothing is replaced.
+  std::filesystem::create_directory(folder.path() / kLogBackupFile);
+  EXPECT_TRUE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
+  EXPECT_EQ(folder.read(kLogFile), kLog);
+}
+
+}  // namespace
+}  // namespace vc::test
