@@ -41,10 +41,11 @@ read -r -a exec_line < <(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applicati
 echo "   Exec=${exec_line[*]}"
 
 echo "== lintian"
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 echo "== the unpacked program"
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 program="$scratch/root/usr/bin/vcwinlog"
 "$program" --version
 "$program" --help >/dev/null
