@@ -14,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setDesktopFileName("vcwinlog");  // ties the window to the menu entry and its icon
   const vc::desktop::LaunchRequest request =
       vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
   if (!request.folder) return vc::desktop::answer(request);
