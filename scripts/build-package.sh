@@ -4,7 +4,7 @@
 # Usage: scripts/build-package.sh   (leaves build/vcwinlog_<version>_<arch>.deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/prepare.sh dpkg-dev lintian desktop-file-utils file
+./scripts/prepare.sh dpkg-dev lintian desktop-file-utils
 
 rm -f build/vcwinlog_*.deb
 (cd build && cpack -G DEB)
@@ -32,6 +32,10 @@ version=$(dpkg-deb --field "$deb" Version)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
+# Radio control links Hamlib; dpkg-shlibdeps must then have named its runtime package.
+if readelf -d "$scratch/root/usr/bin/vcwinlog" | grep -q 'NEEDED.*libhamlib'; then
+  grep -q libhamlib <<<"$depends" || fail "Depends lacks Hamlib's runtime package"
+fi
 head -1 <(zcat "$scratch/root/usr/share/doc/vcwinlog/changelog.gz") | grep -q "($version)" \
   || fail "the changelog's latest entry is not $version"
 
