@@ -13,11 +13,12 @@
 #include "morse/keying.h"
 
 int main(int argc, char* argv[]) {
+  std::optional<vc::desktop::LaunchRequest> request = vc::desktop::readBeforeWindows(argc, argv);
+  if (request && !request->folder) return vc::desktop::answer(*request);
   QApplication application(argc, argv);
   QApplication::setDesktopFileName("vcwinlog");  // ties the window to the menu entry and its icon
-  const vc::desktop::LaunchRequest request =
-      vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
-  if (!request.folder) return vc::desktop::answer(request);
+  if (!request) request = vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
+  if (!request->folder) return vc::desktop::answer(*request);
 
   vc::gui::AppView* view = nullptr;
   vc::gui::QtOperator op([&view] { return view ? view->activeWindow() : nullptr; });
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
   vc::gui::SerialKeyLine serialPort;
   vc::gui::QtEventPump eventPump;
   vc::Keying keying{serialPort, serialPort, eventPump};
-  vc::Session session{vc::DataFolder(*request.folder), op, clock, keying};
+  vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
   vc::gui::AppView appView(session);
   view = &appView;
   // Loading the main window runs the start-up sequence before anything is on screen.

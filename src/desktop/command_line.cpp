@@ -1,6 +1,7 @@
 #include "desktop/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 
 #ifndef VC_VERSION
@@ -14,21 +15,28 @@ LaunchRequest refuse(const QString& reason) { return {std::nullopt, 2, {}, "vcwi
 LaunchRequest print(const QString& text) { return {std::nullopt, 0, text, {}}; }
 LaunchRequest runIn(const std::filesystem::path& folder) { return {folder, 0, {}, {}}; }
 
+// The program's options; its own help and version, as Qt's would also offer Qt's options.
+struct Options {
+  QCommandLineOption help{{"h", "help"}, "Print this help and end."};
+  QCommandLineOption version{{"v", "version"}, "Print the version and end."};
+  QCommandLineOption dir{"dir", "Keep the data in <folder>.", "folder"};
+  QCommandLineOption home{"home",
+                          "Keep the data in ~/VCWinLog, created with the supplied chapter table when missing "
+                          "(the applications menu starts the program so)."};
+
+  explicit Options(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        "A contest logger for the Varden Corvale QSO Party.\n"
+        "Without options it keeps its data in the current folder.");
+    parser.addOptions({help, version, dir, home});
+  }
+};
+
 }  // namespace
 
 LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "A contest logger for the Varden Corvale QSO Party.\n"
-      "Without options it keeps its data in the current folder.");
-  // Own help and version options: Qt's would also offer --help-all for Qt's options.
-  const QCommandLineOption help({"h", "help"}, "Print this help and end.");
-  const QCommandLineOption version({"v", "version"}, "Print the version and end.");
-  const QCommandLineOption dir("dir", "Keep the data in <folder>.", "folder");
-  const QCommandLineOption home(
-      "home", "Keep the data in ~/VCWinLog, created with the supplied chapter table when missing "
-              "(the applications menu starts the program so).");
-  parser.addOptions({help, version, dir, home});
+  const auto [help, version, dir, home] = Options(parser);
 
   if (!parser.parse(arguments)) return refuse(parser.errorText() + " See --help.");
   if (parser.isSet(help)) return print(parser.helpText());
@@ -51,6 +59,14 @@ LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& 
   }
   if (places.current.empty()) return refuse("the current folder cannot be read");
   return runIn(places.current);
+}
+
+std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv) {
+  const QCoreApplication plain(argc, argv);
+  QCommandLineParser parser;
+  Options options(parser);
+  if (!parser.parse(QCoreApplication::arguments()) && !parser.unknownOptionNames().isEmpty()) return std::nullopt;
+  return readCommandLine(QCoreApplication::arguments(), installedPlaces());
 }
 
 int answer(const LaunchRequest& request) {

@@ -22,6 +22,12 @@ struct LaunchRequest {
 // operator's own folder (made ready first), neither in the current folder.
 LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places);
 
+// Reads the command line before the window system is touched, so that help, the version and
+// refusals need no display. Empty when it holds options this program does not know: they may be
+// the window system's own (-platform, -style, -session ...), taken out by the application object,
+// after which readCommandLine() reads the rest.
+std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv);
+
 // Prints the request's output and error and returns its exit code.
 int answer(const LaunchRequest& request);
 

@@ -41,10 +41,15 @@ struct Finished {
   QString error;
 };
 
-Finished run(const QStringList& arguments) {
+// Started with the offscreen platform, or with no window system at all.
+Finished run(const QStringList& arguments, bool withoutDisplay = false) {
   TempFolder scratch;
   QProcess program;
-  program.setProcessEnvironment(offscreen(scratch));
+  QProcessEnvironment environment = offscreen(scratch);
+  if (withoutDisplay) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  }
+  program.setProcessEnvironment(environment);
   program.start(VC_PROGRAM, arguments);
   if (!program.waitForFinished(20000)) {
     program.kill();
@@ -58,10 +63,20 @@ Finished run(const QStringList& arguments) {
 TEST(ProgramStart, RefusalsEndWithOneLineOnStandardErrorAndExitCodeTwo) {
   TempFolder scratch;
   scratch.write("notes.txt", "x");
-  for (const QStringList& arguments : {QStringList{"--bogus"}, QStringList{"--dir", inFolder(scratch, "absent")},
-                                       QStringList{"--dir", inFolder(scratch, "notes.txt")}, QStringList{"extra"}}) {
-    SCOPED_TRACE(arguments.join(' ').toStdString());
-    const Finished finished = run(arguments);
+  const struct {
+    QStringList arguments;
+    bool withoutDisplay;
+  } cases[] = {
+      {{"--bogus"}, false},
+      {{"-platform", "offscreen", "--bogus"}, false},
+      {{"--dir", inFolder(scratch, "absent")}, false},
+      {{"--dir", inFolder(scratch, "absent")}, true},
+      {{"--dir", inFolder(scratch, "notes.txt")}, false},
+      {{"extra"}, true},
+  };
+  for (const auto& [arguments, withoutDisplay] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString() + (withoutDisplay ? " without a display" : ""));
+    const Finished finished = run(arguments, withoutDisplay);
     EXPECT_EQ(finished.exitCode, 2);
     EXPECT_TRUE(finished.output.isEmpty());
     EXPECT_TRUE(finished.error.startsWith("vcwinlog: ")) << finished.error.toStdString();
@@ -69,14 +84,20 @@ TEST(ProgramStart, RefusalsEndWithOneLineOnStandardErrorAndExitCodeTwo) {
   }
 }
 
-TEST(ProgramStart, HelpAndVersionPrintAndEnd) {
-  const Finished help = run({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.output.contains("--dir <folder>")) << help.output.toStdString();
-  EXPECT_TRUE(help.error.isEmpty()) << help.error.toStdString();
-  const Finished version = run({"--version"});
-  EXPECT_EQ(version.exitCode, 0);
-  EXPECT_TRUE(version.output.startsWith("vcwinlog ")) << version.output.toStdString();
+TEST(ProgramStart, HelpAndVersionPrintAndEndWithOrWithoutADisplay) {
+  for (bool withoutDisplay : {false, true}) {
+    SCOPED_TRACE(withoutDisplay ? "without a display" : "offscreen");
+    const Finished help = run({"--help"}, withoutDisplay);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.contains("--dir <folder>")) << help.output.toStdString();
+    EXPECT_TRUE(help.error.isEmpty()) << help.error.toStdString();
+    const Finished version = run({"--version"}, withoutDisplay);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.output.startsWith("vcwinlog ")) << version.output.toStdString();
+  }
+  const Finished withQtsOwnOption = run({"-platform", "offscreen", "--version"});
+  EXPECT_EQ(withQtsOwnOption.exitCode, 0) << withQtsOwnOption.error.toStdString();
+  EXPECT_TRUE(withQtsOwnOption.output.startsWith("vcwinlog "));
 }
 
 // As the desktop entry starts it: from a folder of the launcher's, with --home, on a machine
