@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages, then configures and builds into build/.
-# Shared by run.sh and test.sh.
+# Shared by run.sh and test.sh; build-package.sh names the packaging tools it needs as arguments.
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev)
+packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

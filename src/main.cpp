@@ -1,13 +1,11 @@
 // VCWinLog: a contest logger for the Varden Corvale QSO Party.
-// Usage: vcwinlog [--dir PATH]   (the data folder; the current folder by default)
+// Usage: vcwinlog [--dir PATH | --home]   (the data folder; the current folder by default)
 
 #include <QApplication>
-#include <cstring>
-#include <filesystem>
-#include <iostream>
 
 #include "app/clock.h"
 #include "app/session.h"
+#include "desktop/command_line.h"
 #include "gui/app_view.h"
 #include "gui/qt_event_pump.h"
 #include "gui/qt_operator.h"
@@ -15,21 +13,12 @@
 #include "morse/keying.h"
 
 int main(int argc, char* argv[]) {
+  std::optional<vc::desktop::LaunchRequest> request = vc::desktop::readBeforeWindows(argc, argv);
+  if (request && !request->folder) return vc::desktop::answer(*request);
   QApplication application(argc, argv);
-  std::filesystem::path folder = std::filesystem::current_path();
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
-      folder = argv[++i];
-    } else {
-      std::cerr << "usage: vcwinlog [--dir PATH]\n";
-      return 2;
-    }
-  }
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    std::cerr << "vcwinlog: " << folder << " is not a folder\n";
-    return 2;
-  }
+  QApplication::setDesktopFileName("vcwinlog");  // ties the window to the menu entry and its icon
+  if (!request) request = vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
+  if (!request->folder) return vc::desktop::answer(*request);
 
   vc::gui::AppView* view = nullptr;
   vc::gui::QtOperator op([&view] { return view ? view->activeWindow() : nullptr; });
@@ -38,7 +27,7 @@ int main(int argc, char* argv[]) {
   vc::gui::SerialKeyLine serialPort;
   vc::gui::QtEventPump eventPump;
   vc::Keying keying{serialPort, serialPort, eventPump};
-  vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock, keying};
+  vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
   vc::gui::AppView appView(session);
   view = &appView;
   // Loading the main window runs the start-up sequence before anything is on screen.

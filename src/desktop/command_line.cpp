@@ -1,0 +1,78 @@
+#include "desktop/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#ifndef VC_VERSION
+#define VC_VERSION "0"
+#endif
+
+namespace vc::desktop {
+namespace {
+
+LaunchRequest refuse(const QString& reason) { return {std::nullopt, 2, {}, "vcwinlog: " + reason + "\n"}; }
+LaunchRequest print(const QString& text) { return {std::nullopt, 0, text, {}}; }
+LaunchRequest runIn(const std::filesystem::path& folder) { return {folder, 0, {}, {}}; }
+
+// The program's options; its own help and version, as Qt's would also offer Qt's options.
+struct Options {
+  QCommandLineOption help{{"h", "help"}, "Print this help and end."};
+  QCommandLineOption version{{"v", "version"}, "Print the version and end."};
+  QCommandLineOption dir{"dir", "Keep the data in <folder>.", "folder"};
+  QCommandLineOption home{"home",
+                          "Keep the data in ~/VCWinLog, created with the supplied chapter table when missing "
+                          "(the applications menu starts the program so)."};
+
+  explicit Options(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        "A contest logger for the Varden Corvale QSO Party.\n"
+        "Without options it keeps its data in the current folder.");
+    parser.addOptions({help, version, dir, home});
+  }
+};
+
+}  // namespace
+
+LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places) {
+  QCommandLineParser parser;
+  const auto [help, version, dir, home] = Options(parser);
+
+  if (!parser.parse(arguments)) return refuse(parser.errorText() + " See --help.");
+  if (parser.isSet(help)) return print(parser.helpText());
+  if (parser.isSet(version)) return print("vcwinlog " VC_VERSION "\n");
+  if (!parser.positionalArguments().isEmpty()) {
+    return refuse("unexpected argument '" + parser.positionalArguments().first() + "'. See --help.");
+  }
+  if (parser.isSet(dir) && parser.isSet(home)) return refuse("--dir and --home cannot be used together");
+
+  if (parser.isSet(home)) {
+    if (QString problem = prepareHomeFolder(places.home, places.suppliedTable); !problem.isEmpty()) {
+      return refuse(problem);
+    }
+    return runIn(places.home);
+  }
+  if (parser.isSet(dir)) {
+    const std::filesystem::path folder = parser.value(dir).toStdString();
+    if (QString problem = folderProblem(folder); !problem.isEmpty()) return refuse("--dir: " + problem);
+    return runIn(std::filesystem::absolute(folder));
+  }
+  if (places.current.empty()) return refuse("the current folder cannot be read");
+  return runIn(places.current);
+}
+
+std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv) {
+  const QCoreApplication plain(argc, argv);
+  QCommandLineParser parser;
+  Options options(parser);
+  if (!parser.parse(QCoreApplication::arguments()) && !parser.unknownOptionNames().isEmpty()) return std::nullopt;
+  return readCommandLine(QCoreApplication::arguments(), installedPlaces());
+}
+
+int answer(const LaunchRequest& request) {
+  std::fputs(request.output.toLocal8Bit().constData(), stdout);
+  std::fputs(request.error.toLocal8Bit().constData(), stderr);
+  return request.exitCode;
+}
+
+}  // namespace vc::desktop

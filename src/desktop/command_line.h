@@ -1,0 +1,34 @@
+#pragma once
+// The program's command line: the data folder it names, or the answer (help, version, an error)
+// that ends the program before any window opens.
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+#include "desktop/data_folder_choice.h"
+
+namespace vc::desktop {
+
+struct LaunchRequest {
+  std::optional<std::filesystem::path> folder;  // set when the program is to run there
+  int exitCode = 0;                              // otherwise the program ends with this code,
+  QString output;                                // after this text on standard output
+  QString error;                                 // or this one line on standard error
+};
+
+// Reads `arguments` (the program's name first): `--dir PATH` runs in PATH, `--home` in the
+// operator's own folder (made ready first), neither in the current folder.
+LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places);
+
+// Reads the command line before the window system is touched, so that help, the version and
+// refusals need no display. Empty when it holds options this program does not know: they may be
+// the window system's own (-platform, -style, -session ...), taken out by the application object,
+// after which readCommandLine() reads the rest.
+std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv);
+
+// Prints the request's output and error and returns its exit code.
+int answer(const LaunchRequest& request);
+
+}  // namespace vc::desktop
