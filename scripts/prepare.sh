@@ -3,7 +3,7 @@
 # Shared by run.sh and test.sh.
 set -euo pipefail
 
-packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev)
+packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

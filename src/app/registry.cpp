@@ -14,11 +14,12 @@
 #include "entry/searches.h"
 #include "maintenance/maintenance_handlers.h"
 #include "morse/keying_handlers.h"
+#include "radio/radio_follower.h"
 #include "reports/summary_file.h"
 
 namespace vc {
 
-HandlerTable buildHandlers(Clock& clock, Keying& keying) {
+HandlerTable buildHandlers(Clock& clock, Keying& keying, RadioFollower& radio) {
   HandlerTable table;
   registerAppHandlers(table);
   registerTallyHandlers(table);
@@ -35,6 +36,7 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   registerHistoryHandlers(table);
   registerSearchHandlers(table);
   registerKeyingHandlers(table, keying);
+  table.commands["mnuRadio"] = [&radio](Context& ctx) { radio.chooseRadio(ctx); };
   return table;
 }
 
