@@ -75,6 +75,9 @@ std::optional<RadioSettings> RadioDialog::choose(const RadioSettings& current) {
   });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
+  // Typing replaces the model shown and narrows the list at once.
+  model->setFocus();
+  model->lineEdit()->selectAll();
   DialogScope open;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   RadioSettings chosen = current;

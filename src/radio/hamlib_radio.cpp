@@ -9,9 +9,9 @@
 namespace vc {
 namespace {
 
-// Hamlib's text for an error code, first line only (later lines are its trace).
+// Hamlib's name for an error code, without the trace of its last calls that rigerror() adds.
 std::string problemText(int code) {
-  std::string text = rigerror(code);
+  std::string text = rigerror2(code);
   text = text.substr(0, text.find('\n'));
   return text;
 }

@@ -111,6 +111,10 @@ TEST(HamlibRadioTest, RigctldTunedWithRigctlIsFollowedLostOnceAndFoundAgain) {
   std::vector<RadioReport> seen = reports.waitFor(before + 1);
   ASSERT_EQ(seen.size(), before + 1);
   EXPECT_FALSE(seen.back().reached);
+  // Hamlib's name for the error, without the trace of its calls.
+  EXPECT_FALSE(seen.back().problem.empty());
+  EXPECT_EQ(seen.back().problem.find("rig_"), std::string::npos) << seen.back().problem;
+  EXPECT_EQ(seen.back().problem.find('\n'), std::string::npos) << seen.back().problem;
   std::this_thread::sleep_for(500ms);  // several retries, none reported
   EXPECT_EQ(reports.size(), before + 1);
 
