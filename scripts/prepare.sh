@@ -3,7 +3,7 @@
 # Shared by run.sh and test.sh; build-package.sh names the packaging tools it needs as arguments.
 set -euo pipefail
 
-packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev)
+packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils)
 packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do

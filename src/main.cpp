@@ -1,5 +1,6 @@
 // VCWinLog: a contest logger for the Varden Corvale QSO Party.
 // Usage: vcwinlog [--dir PATH | --home]   (the data folder; the current folder by default)
+//                 [--radio-model N --radio-port PORT [--radio-speed BAUD]]   (a radio for this run)
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@
 #include "gui/app_view.h"
 #include "gui/qt_event_pump.h"
 #include "gui/qt_operator.h"
+#include "gui/radio_dialog.h"
+#include "gui/radio_link.h"
 #include "gui/serial_key_line.h"
 #include "morse/keying.h"
 
@@ -30,6 +33,10 @@ int main(int argc, char* argv[]) {
   vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
   vc::gui::AppView appView(session);
   view = &appView;
+  // The radio is closed first when the program ends, before the view it reports to goes.
+  vc::gui::RadioDialog radioDialog([&view] { return view->activeWindow(); });
+  vc::gui::RadioLink radioLink(session, appView);
+  session.attachRadio(radioLink.radio(), radioDialog, request->radio);
   // Loading the main window runs the start-up sequence before anything is on screen.
   session.start();
   if (session.endRequested()) return 0;

@@ -16,11 +16,12 @@
 #include "exports/export_commands.h"
 #include "maintenance/maintenance_handlers.h"
 #include "morse/keying_handlers.h"
+#include "radio/radio_follower.h"
 #include "reports/summary_file.h"
 
 namespace vc {
 
-HandlerTable buildHandlers(Clock& clock, Keying& keying) {
+HandlerTable buildHandlers(Clock& clock, Keying& keying, RadioFollower& radio) {
   HandlerTable table;
   registerAppHandlers(table);
   registerTallyHandlers(table);
@@ -39,6 +40,7 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying) {
   registerSearchHandlers(table);
   registerKeyingHandlers(table, keying);
   registerContactEditHandlers(table);
+  table.commands["mnuRadio"] = [&radio](Context& ctx) { radio.chooseRadio(ctx); };
   return table;
 }
 

@@ -7,7 +7,8 @@ namespace vc {
 
 class Clock;
 struct Keying;
+class RadioFollower;
 
-HandlerTable buildHandlers(Clock& clock, Keying& keying);
+HandlerTable buildHandlers(Clock& clock, Keying& keying, RadioFollower& radio);
 
 }  // namespace vc

@@ -10,6 +10,18 @@ namespace {
 
 bool storable(char c) { return c != '"' && c != '\r' && c != '\n'; }
 
+// Counts a handler as running for as long as it runs.
+class Handling {
+ public:
+  explicit Handling(int& count) : count_(count) { ++count_; }
+  ~Handling() { --count_; }
+  Handling(const Handling&) = delete;
+  Handling& operator=(const Handling&) = delete;
+
+ private:
+  int& count_;
+};
+
 }  // namespace
 
 Session::Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying)
@@ -17,22 +29,49 @@ Session::Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying)
       op_(op),
       keying_(keying),
       form_(std::make_unique<MainForm>()),
-      handlers_(buildHandlers(clock, keying)) {}
+      handlers_(buildHandlers(clock, keying, radioFollower_)) {}
 
 Session::~Session() = default;
 
 Context Session::context() { return Context{*form_, login_, folder_, op_, *this, contactEdit_}; }
 
 void Session::start() {
-  Context ctx = context();
-  runStartUp(ctx, keying_);
-  afterEvent();
+  {
+    Handling running(handling_);
+    Context ctx = context();
+    runStartUp(ctx, keying_);
+    afterEvent();
+  }
+  started_ = true;
+  if (!endRequested_) run([this](Context& ctx) { radioFollower_.connect(ctx); });
+}
+
+void Session::attachRadio(Radio& radio, RadioChooser& chooser, std::optional<RadioSettings> forThisRun) {
+  radioFollower_.attach(radio, chooser, std::move(forThisRun));
+  if (started_ && !endRequested_) run([this](Context& ctx) { radioFollower_.connect(ctx); });
+}
+
+void Session::radioReport(const RadioReport& report) {
+  radioReports_.push_back(report);
+  followRadio();
+}
+
+void Session::followRadio() {
+  while (handling_ == 0 && !endRequested_ && !radioReports_.empty()) {
+    RadioReport report = std::move(radioReports_.front());
+    radioReports_.pop_front();
+    run([this, &report](Context& ctx) { radioFollower_.follow(ctx, report); });
+  }
 }
 
 void Session::run(const Handler& handler) {
-  Context ctx = context();
-  handler(ctx);
-  afterEvent();
+  {
+    Handling running(handling_);
+    Context ctx = context();
+    handler(ctx);
+    afterEvent();
+  }
+  followRadio();
 }
 
 void Session::afterEvent() {
@@ -44,6 +83,7 @@ void Session::afterEvent() {
     ++generation_;
     Context ctx = context();
     runStartUp(ctx, keying_);
+    radioFollower_.windowReloaded(ctx);
     settleFocus(*form_, *this);
   }
 }
@@ -64,9 +104,14 @@ std::optional<char> Session::keyPress(Control& box, char typed) {
   }
   auto it = handlers_.keyPress.find(box.name);
   if (it == handlers_.keyPress.end()) return typed;
-  Context ctx = context();
-  std::optional<char> result = it->second(ctx, typed);
-  afterEvent();
+  std::optional<char> result;
+  {
+    Handling running(handling_);
+    Context ctx = context();
+    result = it->second(ctx, typed);
+    afterEvent();
+  }
+  followRadio();
   return result;
 }
 
@@ -100,8 +145,12 @@ void Session::tab(bool backwards) {
 }
 
 void Session::focusRequested(Control& control) {
-  moveFocus(*form_, control, *this);
-  afterEvent();
+  {
+    Handling running(handling_);
+    moveFocus(*form_, control, *this);
+    afterEvent();
+  }
+  followRadio();
 }
 
 void Session::loginTab(bool backwards) {
@@ -119,16 +168,18 @@ void Session::contactEditFocusRequested(Control& control) { moveWindowFocus(cont
 
 void Session::moveWindowFocus(Control*& focus, Control& target) {
   if (focus == &target) return;
-  if (focus) lostFocus(*focus);
-  focus = &target;
-  gotFocus(target);
-  afterEvent();
+  {
+    Handling running(handling_);
+    if (focus) lostFocus(*focus);
+    focus = &target;
+    gotFocus(target);
+    afterEvent();
+  }
+  followRadio();
 }
 
 void Session::lineDoubleClicked(TextBox& view, int row) {
-  Context ctx = context();
-  openContactEditAt(ctx, view, row);
-  afterEvent();
+  run([&](Context& ctx) { openContactEditAt(ctx, view, row); });
 }
 
 void Session::gotFocus(Control& control) {

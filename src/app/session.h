@@ -3,10 +3,12 @@
 // turns the view's key presses, focus moves, menu commands and timer ticks into handler calls.
 // The view calls these entry points and then mirrors the model.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "radio/radio_follower.h"
 #include "records/data_folder.h"
 #include "screen/context.h"
 #include "screen/focus.h"
@@ -22,8 +24,10 @@ class Session : public WindowControl, private FocusHandlers {
   Session(DataFolder folder, Operator& op, Clock& clock, Keying& keying);
   ~Session() override;
 
-  // Loads the main window: runs the start-up sequence.
+  // Loads the main window: runs the start-up sequence, then talks to the chosen radio.
   void start();
+  // The radio whose band and mode the boxes follow; before or after start().
+  void attachRadio(Radio& radio, RadioChooser& chooser, std::optional<RadioSettings> forThisRun);
 
   MainForm& form() { return *form_; }
   LoginForm& login() { return login_; }
@@ -46,6 +50,9 @@ class Session : public WindowControl, private FocusHandlers {
   void tick(const std::string& timerName);
   // Tab / Shift+Tab in the main window.
   void tab(bool backwards);
+  // What the radio reports. While a handler runs (a message box may be open) it waits until
+  // the handler has returned, so no handler sees the boxes change under it.
+  void radioReport(const RadioReport& report);
   // The operator clicked into a control.
   void focusRequested(Control& control);
   // The login window's own focus moves.
@@ -73,6 +80,7 @@ class Session : public WindowControl, private FocusHandlers {
   void afterEvent();
   // Moves the focus of a window whose controls have no moves of their own to ask for.
   void moveWindowFocus(Control*& focus, Control& target);
+  void followRadio();
 
   DataFolder folder_;
   Operator& op_;
@@ -80,7 +88,11 @@ class Session : public WindowControl, private FocusHandlers {
   std::unique_ptr<MainForm> form_;
   LoginForm login_;
   ContactEditForm contactEdit_;
+  RadioFollower radioFollower_;
   HandlerTable handlers_;
+  std::deque<RadioReport> radioReports_;
+  int handling_ = 0;  // handlers running, one inside another's message box
+  bool started_ = false;
   bool endRequested_ = false;
   bool reloadRequested_ = false;
   int generation_ = 0;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "desktop/radio_options.h"
+
 #ifndef VC_VERSION
 #define VC_VERSION "0"
 #endif
@@ -11,9 +13,11 @@
 namespace vc::desktop {
 namespace {
 
-LaunchRequest refuse(const QString& reason) { return {std::nullopt, 2, {}, "vcwinlog: " + reason + "\n"}; }
-LaunchRequest print(const QString& text) { return {std::nullopt, 0, text, {}}; }
-LaunchRequest runIn(const std::filesystem::path& folder) { return {folder, 0, {}, {}}; }
+LaunchRequest refuse(const QString& reason) { return {std::nullopt, std::nullopt, 2, {}, "vcwinlog: " + reason + "\n"}; }
+LaunchRequest print(const QString& text) { return {std::nullopt, std::nullopt, 0, text, {}}; }
+LaunchRequest runIn(const std::filesystem::path& folder, std::optional<RadioSettings> radio) {
+  return {folder, std::move(radio), 0, {}, {}};
+}
 
 // The program's options; its own help and version, as Qt's would also offer Qt's options.
 struct Options {
@@ -29,6 +33,7 @@ struct Options {
         "A contest logger for the Varden Corvale QSO Party.\n"
         "Without options it keeps its data in the current folder.");
     parser.addOptions({help, version, dir, home});
+    addRadioOptions(parser);
   }
 };
 
@@ -45,20 +50,23 @@ LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& 
     return refuse("unexpected argument '" + parser.positionalArguments().first() + "'. See --help.");
   }
   if (parser.isSet(dir) && parser.isSet(home)) return refuse("--dir and --home cannot be used together");
+  QString radioProblem;
+  std::optional<RadioSettings> radio = radioSettingsFrom(parser, radioProblem);
+  if (!radioProblem.isEmpty()) return refuse(radioProblem);
 
   if (parser.isSet(home)) {
     if (QString problem = prepareHomeFolder(places.home, places.suppliedTable); !problem.isEmpty()) {
       return refuse(problem);
     }
-    return runIn(places.home);
+    return runIn(places.home, std::move(radio));
   }
   if (parser.isSet(dir)) {
     const std::filesystem::path folder = parser.value(dir).toStdString();
     if (QString problem = folderProblem(folder); !problem.isEmpty()) return refuse("--dir: " + problem);
-    return runIn(std::filesystem::absolute(folder));
+    return runIn(std::filesystem::absolute(folder), std::move(radio));
   }
   if (places.current.empty()) return refuse("the current folder cannot be read");
-  return runIn(places.current);
+  return runIn(places.current, std::move(radio));
 }
 
 std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv) {

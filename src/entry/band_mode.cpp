@@ -20,11 +20,6 @@ void showChapterSet(MainForm& form, bool digital) {
     c->visible = !digital;
 }
 
-void selectMode(MainForm& form, int index) {
-  form.cboMode.index = index;
-  showChapterSet(form, index == kDigitalIndex);
-}
-
 // Each tick swaps both boxes between red on green and window text on pale yellow.
 void reminderTick(MainForm& form) {
   const bool quiet = form.cboBand.fore == Colour::systemWindowText();
@@ -35,6 +30,13 @@ void reminderTick(MainForm& form) {
 }
 
 }  // namespace
+
+void selectBand(MainForm& form, int index) { form.cboBand.index = index; }
+
+void selectMode(MainForm& form, int index) {
+  form.cboMode.index = index;
+  showChapterSet(form, index == kDigitalIndex);
+}
 
 void startBandModeReminder(MainForm& form) {
   if (form.Prompt == "ON") form.Timer3.enabled = true;
@@ -49,7 +51,7 @@ void registerBandModeHandlers(HandlerTable& table) {
   for (auto [command, index] : {std::pair{"mnuBandMode160", 0}, std::pair{"mnuBandMode80", 1},
                                 std::pair{"mnuBandMode40", 2}, std::pair{"mnuBandMode20", 3},
                                 std::pair{"mnuBandMode15", 4}, std::pair{"mnuBandMode10", 5}})
-    table.commands[command] = [index](Context& ctx) { ctx.form.cboBand.index = index; };
+    table.commands[command] = [index](Context& ctx) { selectBand(ctx.form, index); };
 
   // A mode chosen in the box switches the chapter sets only when the cursor leaves the box.
   table.lostFocus["cboMode"] = [](Context& ctx) {

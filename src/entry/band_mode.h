@@ -6,6 +6,13 @@
 
 namespace vc {
 
+// Selects the band box entry, as the band commands do.
+void selectBand(MainForm& form, int index);
+
+// Selects the mode box entry and shows the chapter set of the mode at once, as the mode
+// commands do.
+void selectMode(MainForm& form, int index);
+
 // Starts the flashing of the band and mode boxes when the "Prompt" switch is on; a running
 // reminder goes on as it is. It runs until the entry row is cleared.
 void startBandModeReminder(MainForm& form);

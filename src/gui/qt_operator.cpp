@@ -11,12 +11,6 @@ namespace {
 
 int openDialogs = 0;
 
-// Counts a dialog as open for as long as it runs.
-struct DialogScope {
-  DialogScope() { ++openDialogs; }
-  ~DialogScope() { --openDialogs; }
-};
-
 // A box without a title of its own shows the program's name.
 QString titleText(const Title& title) { return title ? fromCp1252(*title) : QStringLiteral("VCWinLog"); }
 
@@ -40,6 +34,9 @@ QString boxText(const std::string& text) { return fromCp1252(text).replace(QStri
 }  // namespace
 
 bool dialogOpen() { return openDialogs > 0; }
+
+DialogScope::DialogScope() { ++openDialogs; }
+DialogScope::~DialogScope() { --openDialogs; }
 
 QtOperator::QtOperator(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 

@@ -12,6 +12,15 @@ namespace vc::gui {
 // running, so the view neither redraws the model nor delivers timer ticks until it closes.
 bool dialogOpen();
 
+// Counts a dialog as open for as long as it runs; every dialog a handler opens holds one.
+class DialogScope {
+ public:
+  DialogScope();
+  ~DialogScope();
+  DialogScope(const DialogScope&) = delete;
+  DialogScope& operator=(const DialogScope&) = delete;
+};
+
 class QtOperator : public Operator {
  public:
   // `parent` gives the window the dialogs belong to (may return nullptr).

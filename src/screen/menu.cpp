@@ -59,7 +59,7 @@ MenuBar::MenuBar() {
       menu("mnuSearch", "&Search", {entry("mnuSearchLog", "Search Log"), entry("mnuSearchHistory", "Search History")}),
       menu("cmmPort", "SetPort",
            {entry("cmmPort1", "SetPort-1"), entry("cmmPort2", "SetPort-2"), hiddenDisabled("cmmPort3", "SetPort-3"),
-            entry("mnudisablePort", "Disable Port")}),
+            entry("mnudisablePort", "Disable Port"), entry("mnuRadio", "Radio...")}),
       menu("mnuCWtext", "CW/IN",
            {entry("mnuF1", "F1-"), entry("mnuF2", "F2-"), entry("mnuF3", "F3-"), entry("mnuF4", "F4-"),
             entry("mnuF5", "F5-"), entry("mnuF6", "F6-"), entry("mnuF7", "F7-"), entry("mnuF8", "F8-"),

@@ -4,10 +4,12 @@ namespace vc::test {
 
 void ScriptedOperator::message(const std::string& text, const Title& title, Icon icon, bool systemModal) {
   shown.push_back({text, title, icon, false, false, systemModal});
+  if (whileShown) whileShown();
 }
 
 bool ScriptedOperator::ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) {
   shown.push_back({text, title, icon, true, defaultNo});
+  if (whileShown) whileShown();
   if (answers.empty()) return false;
   bool yes = answers.front();
   answers.pop_front();

@@ -4,6 +4,7 @@
 // both are remembered, so a test sees what was asked.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class ScriptedOperator : public Operator {
   std::deque<std::optional<std::string>> inputs;
   std::vector<std::string> prompts;
   int beeps = 0;
+  // Runs while each message or question is shown, as events arriving behind an open box do.
+  std::function<void()> whileShown;
 };
 
 }  // namespace vc::test

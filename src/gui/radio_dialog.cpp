@@ -1,0 +1,91 @@
+#include "gui/radio_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "gui/qt_operator.h"
+#include "radio/hamlib_models.h"
+
+namespace vc::gui {
+namespace {
+
+constexpr int kSpeeds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+QComboBox* modelBox(QWidget* parent, int current) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName("radioModel");
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  for (const RadioModel& model : hamlibModels())
+    box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromStdString(model.name)).arg(model.number), model.number);
+  box->completer()->setFilterMode(Qt::MatchContains);
+  box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+  box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  box->setCurrentIndex(box->findData(current));
+  return box;
+}
+
+QComboBox* speedBox(QWidget* parent, int current) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName("radioSpeed");
+  box->addItem(QStringLiteral("The radio's own"), 0);
+  for (int speed : kSpeeds) box->addItem(QString::number(speed), speed);
+  if (box->findData(current) < 0) box->addItem(QString::number(current), current);
+  box->setCurrentIndex(box->findData(current));
+  return box;
+}
+
+}  // namespace
+
+RadioDialog::RadioDialog(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+
+std::optional<RadioSettings> RadioDialog::choose(const RadioSettings& current) {
+  QDialog dialog(parent_());
+  dialog.setWindowTitle(QStringLiteral("Radio"));
+  auto* form = new QFormLayout(&dialog);
+  QComboBox* model = modelBox(&dialog, current.model);
+  auto* port = new QLineEdit(QString::fromStdString(current.port), &dialog);
+  port->setObjectName("radioPort");
+  port->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, or localhost:4532 for rigctld"));
+  QComboBox* speed = speedBox(&dialog, current.speed);
+  auto* off = new QCheckBox(QStringLiteral("Off"), &dialog);
+  off->setObjectName("radioOff");
+  off->setChecked(current.off);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  form->addRow(QStringLiteral("Model"), model);
+  form->addRow(QStringLiteral("Port"), port);
+  form->addRow(QStringLiteral("Speed"), speed);
+  form->addRow(off);
+  form->addRow(buttons);
+
+  // The typed text must name a model of the list, unless no radio is to be used.
+  auto chosenModel = [model] { return model->findText(model->currentText(), Qt::MatchFixedString); };
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    if (off->isChecked() || chosenModel() >= 0) {
+      dialog.accept();
+      return;
+    }
+    model->setFocus();
+    model->lineEdit()->selectAll();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+  // Typing replaces the model shown and narrows the list at once.
+  model->setFocus();
+  model->lineEdit()->selectAll();
+  DialogScope open;
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  RadioSettings chosen = current;
+  if (chosenModel() >= 0) chosen.model = model->itemData(chosenModel()).toInt();
+  chosen.port = port->text().trimmed().toStdString();
+  chosen.speed = speed->currentData().toInt();
+  chosen.off = off->isChecked();
+  return chosen;
+}
+
+}  // namespace vc::gui

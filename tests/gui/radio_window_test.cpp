@@ -1,0 +1,176 @@
+// The band and mode boxes of the real window following a real rigctld (Hamlib's dummy radio
+// behind it), reached through Hamlib's network model and tuned with rigctl.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/session.h"
+#include "gui/app_view.h"
+#include "gui/qt_operator.h"
+#include "gui/radio_dialog.h"
+#include "gui/radio_link.h"
+#include "support/fixed_clock.h"
+#include "support/recording_radio.h"
+#include "support/rigctld_process.h"
+#include "support/station_files.h"
+#include "support/temp_folder.h"
+#include "support/test_keying.h"
+
+namespace vc::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kNetworkModel = 2;
+
+class RadioWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(rigctld.start());
+    writeRegisteredStation(folder);
+    session = std::make_unique<Session>(DataFolder(folder.path()), op, clock, keying.keying);
+    view = std::make_unique<gui::AppView>(*session);
+    link = std::make_unique<gui::RadioLink>(*session, *view, PollIntervals{50ms, 300ms});
+    session->attachRadio(link->radio(), dialog, RadioSettings{kNetworkModel, rigctld.address(), 0, false});
+    view->open();
+    session->start();
+    view->sync();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view->mainWindow()));
+  }
+
+  QWindow* window() { return view->mainWindow()->windowHandle(); }
+  QString box(const char* name) { return view->mainWindow()->findChild<QComboBox*>(name)->currentText(); }
+  bool boxesShow(const char* band, const char* mode) {
+    return QTest::qWaitFor([&] { return box("cboBand") == band && box("cboMode") == mode; }, 3000);
+  }
+  void tune(const char* frequency, const char* mode) {
+    ASSERT_TRUE(rigctld.rigctl(std::string("F ") + frequency));
+    ASSERT_TRUE(rigctld.rigctl(std::string("M ") + mode + " 0"));
+  }
+  void typeAndTab(const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window(), *c);
+    QTest::keyClick(window(), Qt::Key_Tab);
+  }
+  // Runs `whileOpen` once a message box is open, then closes it with Enter. Watches without
+  // waiting, so the box may open inside any event loop.
+  void whenABoxOpens(std::function<void(QMessageBox*)> whileOpen) {
+    watcher.setInterval(20);
+    watcher.callOnTimeout([this, whileOpen] {
+      auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!message) return;
+      watcher.stop();
+      whileOpen(message);
+      QTest::keyClick(message, Qt::Key_Enter);
+    });
+    watcher.start();
+  }
+
+  RigctldProcess rigctld;
+  TempFolder folder;
+  gui::QtOperator op{[this] { return view ? view->activeWindow() : nullptr; }};
+  gui::RadioDialog dialog{[this] { return view ? view->activeWindow() : nullptr; }};
+  FixedClock clock;
+  TestKeying keying;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<gui::AppView> view;
+  std::unique_ptr<gui::RadioLink> link;
+  QTimer watcher;
+};
+
+TEST_F(RadioWindowTest, BoxesFollowTheRadioAndTheContactIsLoggedOnItsBand) {
+  tune("14025000", "CW");
+  EXPECT_TRUE(boxesShow("20", "CW"));
+  tune("7074000", "PKTUSB");
+  EXPECT_TRUE(boxesShow("40", "DIG"));
+  EXPECT_TRUE(view->mainWindow()->findChild<QWidget*>("lstDigChapsWrk")->isVisible());
+  tune("3790000", "LSB");
+  ASSERT_TRUE(boxesShow("80", "PHN"));
+
+  typeAndTab("K1ABC");
+  typeAndTab("59");
+  typeAndTab("59");
+  typeAndTab("012");
+  for (char c : std::string("SAM")) QTest::keyClick(window(), c);
+  QTest::keyClick(window(), Qt::Key_Insert);
+  EXPECT_EQ(folder.read("vcqsolog.txt").substr(0, 53),
+            "\"K1ABC   \",\"59  \",\"59  \",\"012\",\"SAM    \",\"80 \",\"PHN\",");
+}
+
+TEST_F(RadioWindowTest, ChangeWhileAMessageBoxIsOpenShowsOnceTheBoxIsClosed) {
+  tune("14025000", "USB");
+  ASSERT_TRUE(boxesShow("20", "PHN"));
+  QString bandWhileOpen;
+  whenABoxOpens([&](QMessageBox*) {
+    tune("21030000", "CW");
+    QTest::qWait(500);  // several polls; their reports arrive behind the box
+    bandWhileOpen = box("cboBand");
+  });
+  QTest::keyClick(window(), Qt::Key_Insert);  // an empty row: refused with a message box
+  EXPECT_EQ(bandWhileOpen, "20");
+  EXPECT_TRUE(boxesShow("15", "CW"));
+}
+
+TEST_F(RadioWindowTest, StoppedRigctldIsReportedOnceAndTheWindowStaysResponsive) {
+  tune("14025000", "CW");
+  ASSERT_TRUE(boxesShow("20", "CW"));
+  QString reported;
+  whenABoxOpens([&](QMessageBox* message) { reported = message->text(); });
+  rigctld.stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 5000));
+  EXPECT_TRUE(reported.startsWith("The radio can't be reached: ")) << reported.toStdString();
+
+  // Retried in the background, reported no more: the window goes on taking keys at once.
+  QTest::qWait(1000);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (char c : std::string("W1AW")) QTest::keyClick(window(), c);
+  EXPECT_EQ(view->mainWindow()->findChild<QLineEdit*>("txtCallsign")->text(), "W1AW");
+
+  // Back again: followed once more.
+  ASSERT_TRUE(rigctld.start());
+  tune("7020000", "CW");
+  EXPECT_TRUE(boxesShow("40", "CW"));
+}
+
+TEST_F(RadioWindowTest, RadioWindowChoosesAModelByTypingAndKeepsTheChoice) {
+  tune("28500000", "USB");
+  ASSERT_TRUE(boxesShow("10", "PHN"));
+  QAction* radioEntry = nullptr;
+  for (QAction* action : view->mainWindow()->findChildren<QAction*>())
+    if (action->text() == "Radio...") radioEntry = action;
+  ASSERT_NE(radioEntry, nullptr);
+
+  QString shownModel;
+  QTimer::singleShot(0, [&] {
+    QDialog* window = nullptr;
+    QTest::qWaitFor([&] { return (window = qobject_cast<QDialog*>(QApplication::activeModalWidget())); }, 5000);
+    ASSERT_NE(window, nullptr);
+    auto* model = window->findChild<QComboBox*>("radioModel");
+    shownModel = model->currentText();
+    // The model is typed, as an operator searching the list does; the dummy radio needs no port.
+    model->lineEdit()->selectAll();
+    QTest::keyClicks(model->lineEdit(), "Hamlib Dummy (1)");
+    window->findChild<QLineEdit*>("radioPort")->clear();
+    window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  radioEntry->trigger();
+
+  EXPECT_TRUE(shownModel.endsWith("(2)")) << shownModel.toStdString();
+  EXPECT_EQ(folder.read("radio.ini"), "model=1\r\nport=\r\nspeed=0\r\noff=no\r\n");
+  // The dummy radio starts on 145 MHz FM.
+  EXPECT_TRUE(boxesShow("2", "PHN"));
+}
+
+}  // namespace
+}  // namespace vc::test

@@ -1,0 +1,152 @@
+// The Hamlib radio against Hamlib itself: its dummy radio in the same process, and a real
+// rigctld reached through Hamlib's network model.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "radio/hamlib_models.h"
+#include "radio/hamlib_radio.h"
+#include "support/rigctld_process.h"
+
+namespace vc::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kDummyModel = 1, kNetworkModel = 2;
+
+// Collects the reports the worker thread makes.
+class Reports {
+ public:
+  void add(const RadioReport& report) {
+    {
+      std::lock_guard lock(mutex_);
+      reports_.push_back(report);
+    }
+    changed_.notify_all();
+  }
+  // Waits until there are `count` reports; returns them.
+  std::vector<RadioReport> waitFor(std::size_t count, std::chrono::milliseconds limit = 5s) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, limit, [&] { return reports_.size() >= count; });
+    return reports_;
+  }
+  std::size_t size() {
+    std::lock_guard lock(mutex_);
+    return reports_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<RadioReport> reports_;
+};
+
+constexpr PollIntervals kFast{20ms, 100ms};
+
+TEST(HamlibRadioTest, DummyRadioInProcessReportsItsTuningOnceUntilItChanges) {
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+  radio.use({kDummyModel, "", 0, false});
+  std::vector<RadioReport> seen = reports.waitFor(1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].reached) << seen[0].problem;
+  EXPECT_GT(seen[0].frequencyHz, 0);
+  EXPECT_FALSE(seen[0].mode.empty());
+
+  // Polled many times since: nothing changed, nothing more reported.
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(reports.size(), 1u);
+
+  // Off: no radio, nothing reported; on again: its tuning is reported afresh.
+  radio.use({kDummyModel, "", 0, true});
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(reports.size(), 1u);
+  radio.use({kDummyModel, "", 0, false});
+  EXPECT_EQ(reports.waitFor(2).size(), 2u);
+}
+
+TEST(HamlibRadioTest, RadioThatCannotBeOpenedIsReportedOnceThenTriedAgain) {
+  const int closedPort = freeLocalPort();
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+  radio.use({kNetworkModel, "127.0.0.1:" + std::to_string(closedPort), 0, false});
+  std::vector<RadioReport> seen = reports.waitFor(1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_FALSE(seen[0].reached);
+  EXPECT_FALSE(seen[0].problem.empty());
+  std::this_thread::sleep_for(500ms);  // several retries
+  EXPECT_EQ(reports.size(), 1u);
+
+  radio.use({999999, "", 0, false});
+  seen = reports.waitFor(2);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].problem, "Hamlib has no radio model 999999");
+}
+
+TEST(HamlibRadioTest, RigctldTunedWithRigctlIsFollowedLostOnceAndFoundAgain) {
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+  radio.use({kNetworkModel, rigctld.address(), 0, false});
+  ASSERT_EQ(reports.waitFor(1).size(), 1u);
+  ASSERT_TRUE(reports.waitFor(1)[0].reached) << reports.waitFor(1)[0].problem;
+
+  ASSERT_TRUE(rigctld.rigctl("F 14025000"));
+  ASSERT_TRUE(rigctld.rigctl("M CW 500"));
+  bool tuned = false;
+  for (auto start = std::chrono::steady_clock::now(); !tuned && std::chrono::steady_clock::now() - start < 5s;) {
+    std::vector<RadioReport> seen = reports.waitFor(reports.size() + 1, 200ms);
+    tuned = seen.back().reached && seen.back().frequencyHz == 14'025'000 && seen.back().mode == "CW";
+  }
+  EXPECT_TRUE(tuned);
+
+  const std::size_t before = reports.size();
+  rigctld.stop();
+  std::vector<RadioReport> seen = reports.waitFor(before + 1);
+  ASSERT_EQ(seen.size(), before + 1);
+  EXPECT_FALSE(seen.back().reached);
+  // Hamlib's name for the error, without the trace of its calls.
+  EXPECT_FALSE(seen.back().problem.empty());
+  EXPECT_EQ(seen.back().problem.find("rig_"), std::string::npos) << seen.back().problem;
+  EXPECT_EQ(seen.back().problem.find('\n'), std::string::npos) << seen.back().problem;
+  std::this_thread::sleep_for(500ms);  // several retries, none reported
+  EXPECT_EQ(reports.size(), before + 1);
+
+  // A rigctld back on the port is found again; the dummy radio starts afresh.
+  ASSERT_TRUE(rigctld.start());
+  seen = reports.waitFor(before + 2);
+  ASSERT_EQ(seen.size(), before + 2);
+  EXPECT_TRUE(seen.back().reached);
+}
+
+TEST(HamlibRadioTest, ClosingTheRadioWhileItIsUnreachableEndsPromptly) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    HamlibRadio radio([](const RadioReport&) {}, {200ms, 10s});
+    radio.use({kNetworkModel, "127.0.0.1:" + std::to_string(freeLocalPort()), 0, false});
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST(HamlibModelsTest, ListHoldsTheDummyAndNetworkModelsSortedByName) {
+  const std::vector<RadioModel> models = hamlibModels();
+  ASSERT_GT(models.size(), 100u);
+  auto find = [&](int number) {
+    return std::find_if(models.begin(), models.end(), [number](const RadioModel& m) { return m.number == number; });
+  };
+  ASSERT_NE(find(kDummyModel), models.end());
+  ASSERT_NE(find(kNetworkModel), models.end());
+  EXPECT_NE(find(kDummyModel)->name.find("Dummy"), std::string::npos);
+  EXPECT_TRUE(std::is_sorted(models.begin(), models.end(),
+                             [](const RadioModel& a, const RadioModel& b) { return a.name < b.name; }));
+}
+
+}  // namespace
+}  // namespace vc::test

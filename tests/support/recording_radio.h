@@ -1,0 +1,31 @@
+#pragma once
+// A radio for tests that remembers which settings it was told to use, and a radio window that
+// answers from a script.
+
+#include <optional>
+#include <vector>
+
+#include "radio/radio.h"
+
+namespace vc::test {
+
+class RecordingRadio : public Radio {
+ public:
+  void use(const RadioSettings& settings) override { used.push_back(settings); }
+  std::vector<RadioSettings> used;
+};
+
+class ScriptedRadioChooser : public RadioChooser {
+ public:
+  std::optional<RadioSettings> choose(const RadioSettings& current) override {
+    shown.push_back(current);
+    return answer;
+  }
+  std::vector<RadioSettings> shown;    // what the window showed each time
+  std::optional<RadioSettings> answer;  // std::nullopt: cancelled
+};
+
+inline RadioReport tunedTo(double frequencyHz, const char* mode) { return {true, frequencyHz, mode, ""}; }
+inline RadioReport unreachable(const char* problem) { return {false, 0, "", problem}; }
+
+}  // namespace vc::test

@@ -1,0 +1,35 @@
+#pragma once
+// A real rigctld in front of Hamlib's dummy radio, on a free local port, for the tests that
+// reach it through Hamlib's network model; and rigctl to turn its dial.
+
+#include <string>
+#include <sys/types.h>
+
+namespace vc::test {
+
+class RigctldProcess {
+ public:
+  RigctldProcess();  // picks a free port; not started yet
+  ~RigctldProcess();
+  RigctldProcess(const RigctldProcess&) = delete;
+  RigctldProcess& operator=(const RigctldProcess&) = delete;
+
+  // Starts rigctld -m 1 and waits until it takes connections; false when it doesn't.
+  bool start();
+  // Ends it and waits for it.
+  void stop();
+
+  int port() const { return port_; }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  // Runs rigctl against it with these arguments (e.g. "F 14025000"); true when it succeeded.
+  bool rigctl(const std::string& arguments) const;
+
+ private:
+  int port_ = 0;
+  pid_t pid_ = 0;
+};
+
+// The number of a local TCP port no one listens on.
+int freeLocalPort();
+
+}  // namespace vc::test
