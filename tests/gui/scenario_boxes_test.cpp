@@ -15,7 +15,7 @@
 namespace vc::test {
 namespace {
 
-// The operator's answer to the dupe question.
+// K1ABC worked before on the band and mode the program starts with.
 const std::string kEarlierContact = logLine("K1ABC   ", "57  ", "55  ", "012", "SAM    ", "09/18/2021", "18:00 ");
 
 TEST_F(ScenarioTest, TheScreenBehindABoxShowsWhatLedToIt) {
@@ -74,14 +74,7 @@ TEST_F(ScenarioTest, TimerTicksUnderTheDupeQuestionLeaveItsAnswerToDecide) {
 }
 
 TEST_F(ScenarioTest, AfterTheLoginTheStartMessageStandsBeforeTheMainWindow) {
-  folder.addShippedChapterTable();
-  run = std::make_unique<WindowScenario>(folder);
-  run->answerOk();
-  run->answerOk();
-  run->start();
-  for (const char* text : {"vc1abc", "7", "ANN", "Falconridge", "1 Main St", "Corvale", "VC", "12345",
-                           "ann@example.org", "59", "2026", "5"})
-    run->typeAndTab(text);
+  startFirstRunAndTypeTheStation();
   run->answer({BoxAnswer::Action::No, {}, [this](const SeenBox&) {
                  EXPECT_FALSE(run->loginWindow()->isVisible());
                  EXPECT_TRUE(run->mainWindow()->isVisible());

@@ -25,6 +25,20 @@ class ScenarioTest : public ::testing::Test {
     run->start();
     run->wait(1100);  // the clock has filled in the date and time
   }
+  // A first run: the greeting and its follow-up are answered, the login window comes up, and
+  // the station's details are typed into it, each box left with Tab.
+  void startFirstRunAndTypeTheStation() {
+    folder.addShippedChapterTable();
+    run = std::make_unique<WindowScenario>(folder);
+    run->answerOk();  // the greeting
+    run->answerOk();  // what comes next
+    run->start();
+    ASSERT_TRUE(run->loginWindow()->isVisible());
+    ASSERT_EQ(run->focused(), run->widget("txtCallsignLogin"));
+    for (const char* text : {"vc1abc", "7", "ANN", "Falconridge", "1 Main St", "Corvale", "VC", "12345",
+                             "ann@example.org", "59", "2026", "5"})
+      run->typeAndTab(text);
+  }
   void TearDown() override {
     if (!run) return;
     for (const SeenBox& box : run->unexpected()) ADD_FAILURE() << "unanswered box: " << box.text.toStdString();

@@ -102,16 +102,7 @@ TEST_F(ScenarioTest, TheMenuBarTakesTheKeysAfterAltAlone) {
 }
 
 TEST_F(ScenarioTest, FirstRunThroughTheLoginWindowWithEnter) {
-  folder.addShippedChapterTable();
-  run = std::make_unique<WindowScenario>(folder);
-  run->answerOk();  // the greeting
-  run->answerOk();  // what comes next
-  run->start();
-  ASSERT_TRUE(run->loginWindow()->isVisible());
-  ASSERT_EQ(run->focused(), run->field("txtCallsignLogin"));
-  for (const char* text : {"vc1abc", "7", "ANN", "Falconridge", "1 Main St", "Corvale", "VC", "12345",
-                           "ann@example.org", "59", "2026", "5"})
-    run->typeAndTab(text);
+  startFirstRunAndTypeTheStation();
   ASSERT_EQ(run->focused(), run->widget("cmdLoginData"));
 
   run->answerNo();  // the start message of the normal start that follows
