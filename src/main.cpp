@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
   if (!request->folder) return vc::desktop::answer(*request);
 
   vc::gui::AppView* view = nullptr;
-  vc::gui::QtOperator op([&view] { return view ? view->activeWindow() : nullptr; });
+  vc::gui::QtOperator op([&view] { return view ? view->prepareForBox() : nullptr; });
   vc::SystemClock clock;
   // The serial port outlives the keyer that sets its line; it closes when the program ends.
   vc::gui::SerialKeyLine serialPort;

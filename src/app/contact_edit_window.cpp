@@ -47,7 +47,7 @@ void show(ContactEditForm& e, const ContactValues& v) {
   auto fields = textFields(e);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     fields[i]->text = *values[i];
-    fields[i]->selStart = fields[i]->selLength = 0;
+    fields[i]->select(0, 0);
   }
   select(e.cboEditBand, v.band);
   select(e.cboEditMode, v.mode);

@@ -84,8 +84,8 @@ void switchToAutomatic(Context& ctx) {
 
 void selectText(TextBox& box, int start, int length) {
   const int size = static_cast<int>(box.text.size());
-  box.selStart = std::min(start, size);
-  box.selLength = std::min(length, size - box.selStart);
+  const int from = std::min(start, size);
+  box.select(from, std::min(length, size - from));
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ void Session::tick(const std::string& timerName) {
   if (auto it = handlers_.ticks.find(timerName); it != handlers_.ticks.end()) run(it->second);
 }
 
+void Session::tickUnderOpenBox(const std::string& timerName) {
+  if (auto it = handlers_.ticks.find(timerName); it != handlers_.ticks.end()) {
+    Context ctx = context();
+    it->second(ctx);
+  }
+}
+
 void Session::tab(bool backwards) {
   if (Control* next = nextTabStop(form_->controls(), form_->focus, backwards)) focusRequested(*next);
 }

@@ -48,6 +48,10 @@ class Session : public WindowControl, private FocusHandlers {
   void comboChosen(ComboBox& box, int index);
   void command(const std::string& menuEntryName);
   void tick(const std::string& timerName);
+  // A timer tick while a message box is up: the handler that opened the box is still running,
+  // so only the timer's own handler runs; the focus moves and reload that handler leaves
+  // pending are settled when it has returned.
+  void tickUnderOpenBox(const std::string& timerName);
   // Tab / Shift+Tab in the main window.
   void tab(bool backwards);
   // What the radio reports. While a handler runs (a message box may be open) it waits until

@@ -9,7 +9,7 @@ bool refuseNonNumber(Operator& op, TextBox& field) {
   if (field.text.empty() || isWholeNumber(field.text)) return false;
   op.message("Invalid Entry");
   field.text.clear();
-  field.selStart = field.selLength = 0;
+  field.select(0, 0);
   return true;
 }
 

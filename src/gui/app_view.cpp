@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -73,6 +74,12 @@ void AppView::buildMainWindow() {
   mainView_.reset();
   actions_.clear();
   shortcutKeys_.clear();
+  pressed_.clear();
+  // A reload can come from a handler the old window's widgets are still running.
+  if (main_) {
+    main_->hide();
+    main_.release()->deleteLater();
+  }
   main_ = std::make_unique<QMainWindow>();
   mainCanvas_ = new QWidget(main_.get());
   QPalette blue = mainCanvas_->palette();
@@ -91,6 +98,10 @@ void AppView::buildMainWindow() {
 void AppView::buildCounterGrid() {
   MainForm& form = session_.form();
   auto* frame = static_cast<QGroupBox*>(mainView_->widgetOf(&form.frmCounters));
+  // The frame's caption and its labels stand on the navy background, like the window's others.
+  QPalette captions = frame->palette();
+  captions.setColor(QPalette::WindowText, Qt::white);
+  frame->setPalette(captions);
   auto* grid = new QGridLayout(frame);
   auto caption = [frame](const std::string& text) {
     auto* label = new QLabel(fromCp1252(text), frame);
@@ -189,8 +200,15 @@ void AppView::addMenuEntries(QMenu* menu, const MenuEntry& parent) {
   }
 }
 
+QWidget* AppView::prepareForBox() {
+  sync();
+  return activeWindow();
+}
+
 void AppView::sync() {
-  if (ended_ || syncing_ || dialogOpen()) return;
+  if (ended_ || syncing_ || !main_) return;
+  const bool boxOpen = dialogOpen();
+  if (boxOpen && (session_.endRequested() || builtGeneration_ != session_.generation())) return;
   if (session_.endRequested()) {
     ended_ = true;
     for (auto& [name, timer] : timers_) timer->stop();
@@ -207,7 +225,7 @@ void AppView::sync() {
   syncMenus();
   syncTimers();
   syncWindows();
-  syncFocus();
+  if (!boxOpen) syncFocus();
   syncing_ = false;
 }
 
@@ -227,8 +245,12 @@ void AppView::syncTimers() {
     if (!timer) {
       timer = std::make_unique<QTimer>();
       QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, name = model->name] {
-        if (dialogOpen()) return;  // the handler that opened it is still running
-        session_.tick(name);
+        // Under a message box the handler that opened it is still running: the tick runs
+        // alone and what that handler left pending waits for it.
+        if (dialogOpen())
+          session_.tickUnderOpenBox(name);
+        else
+          session_.tick(name);
         sync();
       });
     }
@@ -262,6 +284,8 @@ void AppView::syncWindows() {
 }
 
 void AppView::syncFocus() {
+  // The menu bar and its menus keep the keyboard while the operator is in them.
+  if (QApplication::activePopupWidget() || main_->menuBar()->hasFocus()) return;
   const bool loginActive = session_.login().visible;
   QWidget* widget = loginActive ? loginView_->widgetOf(session_.login().focus)
                                 : mainView_->widgetOf(session_.form().focus);
@@ -323,7 +347,8 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      if (!isOurs(watched) || watched != QApplication::focusWidget()) return false;
+      if (handleMenuKey(watched, static_cast<QKeyEvent*>(event))) return true;
+      if (walkingMenus_ || !isOurs(watched) || watched != QApplication::focusWidget()) return false;
       return handleKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn: {
       if (syncing_ || !isOurs(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
@@ -346,6 +371,29 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// While the menu bar or one of its menus is in use, the keys are theirs. A menu that is open
+// takes them itself; when the arrows have moved on to an entry of the bar without a menu
+// ("&Clear", "E&Xit"), the bar keeps the keyboard until the operator chooses or leaves it.
+bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
+  QMenuBar* bar = main_ ? main_->menuBar() : nullptr;
+  if (!bar) return false;
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    walkingMenus_ = qobject_cast<QMenu*>(popup) != nullptr;
+    return false;
+  }
+  if (watched == bar) {
+    walkingMenus_ = bar->activeAction() != nullptr;
+    return false;
+  }
+  if (!walkingMenus_ || !bar->activeAction()) {
+    walkingMenus_ = false;
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) QApplication::sendEvent(bar, event);
+  walkingMenus_ = bar->activeAction() != nullptr;
+  return true;
+}
+
 bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
   auto* widget = static_cast<QWidget*>(receiver);
   const Window window = windowOf(widget);
@@ -355,12 +403,13 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
   const Key key = keyOf(event->key());
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 
-  if (event->type() == QEvent::KeyRelease) {
-    if (event->isAutoRepeat()) return false;
-    if (!inLogin) session_.keyUp(key);
-    if (control && !session_.endRequested()) session_.keyReleasedIn(*control);
-    sync();
-    return functionKeyNumber(key) != 0 || key == Key::Escape;
+  if (event->type() == QEvent::KeyRelease) return handleKeyRelease(control, inLogin, event);
+  if (!event->isAutoRepeat()) pressed_[event->key()] = plain && !(event->modifiers() & Qt::ShiftModifier);
+
+  // Enter presses a focused button, as Space does.
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && plain && key == Key::Enter) {
+    button->click();
+    return true;
   }
 
   if ((key == Key::Tab || key == Key::BackTab) && plain) {
@@ -426,6 +475,21 @@ bool AppView::typeKey(QWidget* widget, Control* control, QKeyEvent* event) {
   }
   sync();
   return true;
+}
+
+// The window's key-up keys act for a key pressed alone; a key that was pressed with Ctrl, Shift
+// or Alt, or whose press was a menu shortcut, does nothing more when it is let go.
+bool AppView::handleKeyRelease(Control* control, bool inLogin, QKeyEvent* event) {
+  if (event->isAutoRepeat()) return false;
+  const auto press = pressed_.find(event->key());
+  if (press == pressed_.end()) return false;
+  const bool alone = press->second;
+  pressed_.erase(press);
+  const Key key = keyOf(event->key());
+  if (!inLogin && alone) session_.keyUp(key);
+  if (control && !session_.endRequested()) session_.keyReleasedIn(*control);
+  sync();
+  return functionKeyNumber(key) != 0 || key == Key::Escape;
 }
 
 }  // namespace vc::gui

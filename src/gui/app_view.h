@@ -26,8 +26,12 @@ class AppView : public QObject {
 
   // Builds the windows for the session's current main window and shows what the model shows.
   void open();
-  // Mirrors the whole model; ends the application when the session asked to end.
+  // Mirrors the whole model; ends the application when the session asked to end. While a
+  // message box is up it only mirrors: the window is neither rebuilt nor closed under it.
   void sync();
+  // Mirrors the model before a message box or input box opens, so the screen behind it shows
+  // the moment it was opened; returns the window the box belongs to.
+  QWidget* prepareForBox();
 
   QMainWindow* mainWindow() const { return main_.get(); }
   QWidget* loginWindow() const { return login_.get(); }
@@ -57,6 +61,8 @@ class AppView : public QObject {
   bool handleKey(QObject* receiver, class QKeyEvent* event);
   bool handleContactEditKey(QWidget* widget, class QKeyEvent* event);
   bool typeKey(QWidget* widget, Control* control, class QKeyEvent* event);
+  bool handleKeyRelease(Control* control, bool inLogin, class QKeyEvent* event);
+  bool handleMenuKey(QObject* watched, class QKeyEvent* event);
   bool isOurs(QObject* object) const;
 
   Session& session_;
@@ -70,6 +76,10 @@ class AppView : public QObject {
   std::map<std::string, class QAction*> actions_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
   std::set<int> shortcutKeys_;  // key + modifiers of every menu shortcut
+  // The keys whose press reached the key preview, and whether each was pressed alone (no Ctrl,
+  // Shift or Alt); a key whose press was a menu shortcut is not here.
+  std::map<int, bool> pressed_;
+  bool walkingMenus_ = false;  // the operator has moved through the menus with the keyboard
   int builtGeneration_ = -1;
   bool syncing_ = false;
   bool ended_ = false;

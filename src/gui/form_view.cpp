@@ -1,5 +1,8 @@
 #include "gui/form_view.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -32,6 +35,14 @@ void showEntries(EntryWidget* widget, const std::vector<std::string>& entries, s
   widget->clear();
   for (const std::string& entry : entries) widget->addItem(fromCp1252(entry));
   shown = entries;
+}
+
+// An entry field shows a value without the spaces that pad it to its width in the log: the
+// cursor then lands after the value, and what is typed there is kept. The model keeps the value
+// as filled, so a row left as it is logs the same bytes.
+std::string_view withoutPadding(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 QString multiLineText(const std::string& text) {
@@ -94,11 +105,7 @@ QWidget* FormView::createWidget(Control& control) {
       box->selStart = cursor;
       box->selLength = 0;
       for (Binding& b : bindings_)
-        if (b.control == box) {
-          b.shownText = box->text;
-          b.shownSelStart = cursor;
-          b.shownSelLength = 0;
-        }
+        if (b.control == box) b.shownText = box->text;
       if (toCp1252(edit->text()) != box->text) {
         edit->setText(fromCp1252(box->text));
         edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(box->text.size())));
@@ -169,14 +176,17 @@ void FormView::syncOne(Binding& b) {
       // Setting the length again would reset the selection and the cursor.
       const int maxLength = box->maxLength > 0 ? box->maxLength : 32767;
       if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
-      if (b.shownText != box->text || toCp1252(edit->text()) != box->text) {
-        edit->setText(fromCp1252(box->text));
+      const std::string_view shown = box->readOnly ? std::string_view(box->text) : withoutPadding(box->text);
+      if (b.shownText != box->text || withoutPadding(toCp1252(edit->text())) != withoutPadding(box->text)) {
+        edit->setText(fromCp1252(std::string(shown)));
         b.shownText = box->text;
       }
-      if (b.shownSelStart != box->selStart || b.shownSelLength != box->selLength) {
-        edit->setSelection(box->selStart, box->selLength);
-        b.shownSelStart = box->selStart;
-        b.shownSelLength = box->selLength;
+      // A selection or cursor move of the program is applied every time it is made.
+      if (b.appliedSelection != box->selectionRequests) {
+        const int size = static_cast<int>(shown.size());
+        const int start = std::clamp(box->selStart, 0, size);
+        edit->setSelection(start, std::clamp(box->selLength, 0, size - start));
+        b.appliedSelection = box->selectionRequests;
       }
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
       if (b.shownText != box->text) {

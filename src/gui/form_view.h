@@ -39,7 +39,7 @@ class FormView {
     QWidget* widget = nullptr;
     std::string shownText;  // the model text last put on screen
     std::vector<std::string> shownItems;
-    int shownSelStart = -1, shownSelLength = -1;
+    int appliedSelection = -1;  // the model's selection request last applied
     Placement shownPlace{-2, -2, -2, -2};
     bool coloured = false;
     Colour shownFore, shownBack;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "gui/cp1252.h"
 
@@ -11,8 +14,24 @@ namespace {
 
 int openDialogs = 0;
 
-// A box without a title of its own shows the program's name.
-QString titleText(const Title& title) { return title ? fromCp1252(*title) : QStringLiteral("VCWinLog"); }
+// A box without a title of its own shows none. The X11 platform puts the program's file name
+// into a title left empty, so a single space stands for none.
+QString titleText(const Title& title) {
+  return title && !title->empty() ? fromCp1252(*title) : QStringLiteral(" ");
+}
+
+// A message box wraps lines longer than about half the screen; the program's messages are laid
+// out line by line, so the box is made as wide as its longest line (up to the screen's width).
+void keepLinesWhole(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QString& line : box.text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const QScreen* screen = box.screen();
+  const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
+  label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), room));
+}
 
 QMessageBox::Icon boxIcon(Icon icon) {
   switch (icon) {
@@ -38,17 +57,19 @@ bool dialogOpen() { return openDialogs > 0; }
 DialogScope::DialogScope() { ++openDialogs; }
 DialogScope::~DialogScope() { --openDialogs; }
 
-QtOperator::QtOperator(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+QtOperator::QtOperator(std::function<QWidget*()> prepare) : prepare_(std::move(prepare)) {}
 
 void QtOperator::message(const std::string& text, const Title& title, Icon icon, bool systemModal) {
-  QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Ok, parent_());
+  QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Ok, prepare_());
   if (systemModal) box.setWindowModality(Qt::ApplicationModal);
+  keepLinesWhole(box);
   DialogScope open;
   box.exec();
 }
 
 bool QtOperator::ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) {
-  QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Yes | QMessageBox::No, parent_());
+  QMessageBox box(boxIcon(icon), titleText(title), boxText(text), QMessageBox::Yes | QMessageBox::No, prepare_());
+  keepLinesWhole(box);
   box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
   DialogScope open;
   return box.exec() == QMessageBox::Yes;
@@ -56,8 +77,9 @@ bool QtOperator::ask(const std::string& text, const Title& title, Icon icon, boo
 
 std::optional<std::string> QtOperator::inputBox(const std::string& prompt, const std::string& title) {
   bool ok = false;
+  QWidget* parent = prepare_();
   DialogScope open;
-  QString text = QInputDialog::getText(parent_(), fromCp1252(title), fromCp1252(prompt), QLineEdit::Normal, QString(), &ok);
+  QString text = QInputDialog::getText(parent, titleText(title), fromCp1252(prompt), QLineEdit::Normal, QString(), &ok);
   if (!ok) return std::nullopt;
   return toCp1252(text);
 }

@@ -9,7 +9,7 @@
 namespace vc::gui {
 
 // True while one of the operator's dialogs is open. The handler that opened it is still
-// running, so the view neither redraws the model nor delivers timer ticks until it closes.
+// running: the view mirrors the model and runs its timers, but rebuilds nothing under it.
 bool dialogOpen();
 
 // Counts a dialog as open for as long as it runs; every dialog a handler opens holds one.
@@ -23,8 +23,9 @@ class DialogScope {
 
 class QtOperator : public Operator {
  public:
-  // `parent` gives the window the dialogs belong to (may return nullptr).
-  explicit QtOperator(std::function<QWidget*()> parent);
+  // `prepare` is called as each dialog is about to open: it brings the screen up to date and
+  // gives the window the dialog belongs to (may return nullptr).
+  explicit QtOperator(std::function<QWidget*()> prepare);
 
   void message(const std::string& text, const Title& title, Icon icon, bool systemModal) override;
   bool ask(const std::string& text, const Title& title, Icon icon, bool defaultNo) override;
@@ -32,7 +33,7 @@ class QtOperator : public Operator {
   void beep() override;
 
  private:
-  std::function<QWidget*()> parent_;
+  std::function<QWidget*()> prepare_;
 };
 
 }  // namespace vc::gui

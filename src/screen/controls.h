@@ -56,6 +56,10 @@ struct TextBox : Control {
   std::string text;
   int selStart = 0;
   int selLength = 0;
+  // Counts the selections and cursor moves the program has made. Each is an event: the view
+  // applies it once, whenever this count changes, even when it selects the same characters as
+  // the last one (the toolkit drops a selection when the field is left).
+  int selectionRequests = 0;
   int maxLength = 0;  // 0: no limit
   bool readOnly = false;
   bool multiLine = false;
@@ -64,10 +68,12 @@ struct TextBox : Control {
   Colour fore = colours::black;
   Colour back = colours::white;
 
-  void selectAll() {
-    selStart = 0;
-    selLength = static_cast<int>(text.size());
+  void select(int start, int length) {
+    selStart = start;
+    selLength = length;
+    ++selectionRequests;
   }
+  void selectAll() { select(0, static_cast<int>(text.size())); }
 };
 
 struct ComboBox : Control {

@@ -9,8 +9,8 @@ namespace vc {
 
 enum class Icon { None, Question, Exclamation, Critical };
 
-// A message box title: std::nullopt means the box has no title of its own (the view shows the
-// program's name); an empty string is an empty title.
+// A message box title: std::nullopt and an empty string both mean the box has no title of its
+// own.
 using Title = std::optional<std::string>;
 
 class Operator {

@@ -68,12 +68,14 @@ TEST_F(KeyingWindowTest, SetPortWithoutASerialPortSaysSoAndNothingElseChanges) {
   EXPECT_FALSE(field("txtF1")->isVisible());
 }
 
-TEST_F(KeyingWindowTest, F1ReleasedWithCtrlHeldSendsTheF1Message) {
+// Ctrl+F1 is the band change to 10 m; letting it go sends nothing.
+TEST_F(KeyingWindowTest, F1ReleasedWithCtrlHeldSendsNothing) {
   setF1("EE");
   keying.timing.set_speed(1000);
   QTest::keyPress(window(), Qt::Key_F1, Qt::ControlModifier);
   QTest::keyRelease(window(), Qt::Key_F1, Qt::ControlModifier);
-  EXPECT_EQ(keyed(), "EE");
+  EXPECT_EQ(keyed(), "");
+  EXPECT_EQ(session->form().cboBand.text(), "10");
 }
 
 TEST_F(KeyingWindowTest, EscPressedWhileAMessageGoesOutStopsIt) {
