@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "app/clock.h"
 #include "app/session.h"
@@ -39,7 +40,9 @@ int main(int argc, char* argv[]) {
   vc::gui::QtEventPump eventPump;
   vc::Keying keying{serialPort, serialPort, eventPump};
   vc::Session session{vc::DataFolder(std::filesystem::absolute(folder)), op, clock, keying};
-  vc::gui::AppView appView(session);
+  const std::string timingNote = "Morse timing: " + keying.keyer.timingPriority().describe();
+  std::cerr << "vcwinlog: " << timingNote << "\n";
+  vc::gui::AppView appView(session, timingNote);
   view = &appView;
   // Loading the main window runs the start-up sequence before anything is on screen.
   session.start();
