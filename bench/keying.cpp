@@ -1,18 +1,38 @@
 // Keying precision: sends "PARIS PARIS ..." at several speeds through the sender and the
-// keyer thread into a recording key line, and compares every edge with its ideal time,
-// counted from the moment the send began. A plain sleep_until loop on a thread prepared like
-// the keyer's gives the machine's own wake-up delay as the baseline.
+// keyer thread into a recording key line, and compares every edge with the deadline the keyer
+// held for it. A plain sleep_until loop on a thread prepared like the keyer's gives the
+// machine's own wake-up delay as the baseline.
 //
-// Usage: bench_keying [RUNS]   (default 3)
-// Edge errors are pooled over the runs (a run at 13 wpm has only 28 edges); total duration
-// and CPU share are medians over the runs.
+// Usage: bench_keying [RUNS] [--no-realtime] [--busy N] [--stall MS]
+//   RUNS           runs per speed (default 3); figures are medians over the runs, except
+//                  max (the worst run) and the shortest mark and space (the worst run)
+//   --no-realtime  never ask for real-time scheduling, as a run by an ordinary user without
+//                  real-time rights gets (the keyer then takes the best ordinary priority)
+//   --busy N       N processes spinning on the CPU beside the keyer for the whole run
+//   --stall MS     halfway through every send, another process stops this one (SIGSTOP) and
+//                  lets it go on (SIGCONT) MS milliseconds later
+//
+// Columns, per speed:
+//   edge error     how late each change of the line was made after the deadline the keyer
+//                  held for it until then (a late edge moves the deadlines after it; the
+//                  move itself counts once, at that edge): median, p99, max in ms
+//   total, ideal   the send's wall time and the text's length at the ideal unit; dev% is their
+//                  difference (a stall adds its own length)
+//   min mark/space the shortest key-down and key-up on the line, each as a fraction of its
+//                  own length: a dot's or a one-unit gap's length in units
+//   cpu %          the process's CPU time over the wall time of the send (busy processes are
+//                  others, not counted)
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,12 +50,65 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+struct Options {
+  int runs = 3;
+  vc::RealTimeRequest realTime = vc::RealTimeRequest::Ask;
+  int busyProcesses = 0;
+  int stallMs = 0;
+};
+
 // A window with nothing to do: the pump only sleeps.
 class IdlePump : public vc::EventPump {
  public:
   void processEvents(Clock::time_point deadline) override {
     std::this_thread::sleep_until(deadline);
   }
+};
+
+// Processes that spin until killed.
+class BusyProcesses {
+ public:
+  explicit BusyProcesses(int count) {
+    for (int i = 0; i < count; ++i) {
+      const pid_t child = fork();
+      if (child == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (child > 0) children_.push_back(child);
+    }
+  }
+  ~BusyProcesses() {
+    for (pid_t child : children_) kill(child, SIGKILL);
+    for (pid_t child : children_) waitpid(child, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> children_;
+};
+
+// Stops this process after `after` for `length`, from a child process: a stopped process
+// can't let itself go on.
+class Stall {
+ public:
+  Stall(std::chrono::nanoseconds after, std::chrono::milliseconds length) {
+    if (length.count() <= 0) return;
+    const pid_t parent = getpid();
+    child_ = fork();
+    if (child_ == 0) {
+      std::this_thread::sleep_for(after);
+      kill(parent, SIGSTOP);
+      std::this_thread::sleep_for(length);
+      kill(parent, SIGCONT);
+      _exit(0);
+    }
+  }
+  ~Stall() {
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = -1;
 };
 
 double processCpuSeconds() {
@@ -52,15 +125,20 @@ double percentile(std::vector<double> values, double fraction) {
 
 double median(std::vector<double> values) { return percentile(std::move(values), 0.5); }
 
-// Offsets, in units from the start of the text, at which the key goes down or up.
-std::vector<long> idealEdgeUnits(const std::string& text) {
-  std::vector<long> edges;
+struct IdealEdge {
+  long unitsFromStart;
+  bool down;
+};
+
+// The changes of the line a text makes, in units from its start.
+std::vector<IdealEdge> idealEdges(const std::string& text) {
+  std::vector<IdealEdge> edges;
   long position = 0;
   bool down = false;
   for (char character : text) {
     for (char unit : vc::elementString(character)) {
       const bool wantDown = unit == '1';
-      if (wantDown != down) edges.push_back(position);
+      if (wantDown != down) edges.push_back({position, wantDown});
       down = wantDown;
       ++position;
     }
@@ -79,9 +157,11 @@ struct RunFigures {
   double totalSeconds;
   double idealSeconds;
   double cpuShare;
+  double shortestMark;   // fraction of its own length
+  double shortestSpace;
 };
 
-RunFigures sendParis(int wordsPerMinute, double secondsWanted) {
+RunFigures sendParis(int wordsPerMinute, double secondsWanted, const Options& options) {
   vc::MorseTiming timing;
   vc::calibrate(timing);
   timing.chooseSpeed(static_cast<std::int16_t>(wordsPerMinute));
@@ -93,40 +173,55 @@ RunFigures sendParis(int wordsPerMinute, double secondsWanted) {
 
   vc::test::RecordingKeyLine line;
   line.reserve(words * 40);
-  vc::Keyer keyer(line);
+  vc::Keyer keyer(line, options.realTime);
   IdlePump pump;
   vc::Sender sender(timing, keyer, pump);
   // In the program the keyer thread starts with the window, long before the first message.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
+  const auto idealLength = unit * textUnits(text);
   const double cpuBefore = processCpuSeconds();
   const Clock::time_point start = Clock::now();
-  sender.send(text);
+  {
+    const Stall stall(idealLength / 2, std::chrono::milliseconds(options.stallMs));
+    sender.send(text);
+  }
   const Clock::time_point end = Clock::now();
   const double cpuUsed = processCpuSeconds() - cpuBefore;
 
-  const std::vector<long> ideal = idealEdgeUnits(text);
+  const std::vector<IdealEdge> ideal = idealEdges(text);
   const auto edges = line.edges();
   if (edges.size() != ideal.size()) {
     std::fprintf(stderr, "%d wpm: %zu edges keyed, %zu expected\n", wordsPerMinute,
                  edges.size(), ideal.size());
     std::exit(1);
   }
-  std::vector<double> errors;
+  RunFigures figures{{}, 0, 0, 0, 1e9, 1e9};
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    const Clock::time_point idealTime = start + unit * ideal[i];
-    errors.push_back(std::abs(Milliseconds(edges[i].made - idealTime).count()));
+    Clock::time_point deadline = edges[i].due;
+    if (i > 0) {
+      const long gapUnits = ideal[i].unitsFromStart - ideal[i - 1].unitsFromStart;
+      deadline = edges[i - 1].due + unit * gapUnits;
+      const double length = std::chrono::duration<double>(edges[i].made - edges[i - 1].made) /
+                            std::chrono::duration<double>(unit * gapUnits);
+      double& shortest = ideal[i - 1].down ? figures.shortestMark : figures.shortestSpace;
+      shortest = std::min(shortest, length);
+    }
+    figures.errorsMs.push_back(Milliseconds(edges[i].made - deadline).count());
   }
   const double wall = std::chrono::duration<double>(end - start).count();
-  return {errors, wall, std::chrono::duration<double>(unit * textUnits(text)).count(),
-          cpuUsed / wall};
+  figures.totalSeconds = wall;
+  figures.idealSeconds = std::chrono::duration<double>(idealLength).count();
+  figures.cpuShare = cpuUsed / wall;
+  return figures;
 }
 
 // Wake-ups at a steady pace with nothing but sleep_until, on a thread like the keyer's.
-std::vector<double> baselineWakeErrors(std::chrono::nanoseconds pace, int wakes) {
+std::vector<double> baselineWakeErrors(std::chrono::nanoseconds pace, int wakes,
+                                       vc::RealTimeRequest realTime) {
   std::vector<double> errors;
   std::thread sleeper([&] {
-    vc::prepareTimingThread();
+    vc::prepareTimingThread(realTime);
     Clock::time_point deadline = Clock::now();
     for (int i = 0; i < wakes; ++i) {
       deadline += pace;
@@ -138,46 +233,86 @@ std::vector<double> baselineWakeErrors(std::chrono::nanoseconds pace, int wakes)
   return errors;
 }
 
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--no-realtime") == 0) {
+      options.realTime = vc::RealTimeRequest::DoNotAsk;
+    } else if (std::strcmp(argv[i], "--busy") == 0 && hasValue) {
+      options.busyProcesses = std::max(0, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--stall") == 0 && hasValue) {
+      options.stallMs = std::max(0, std::atoi(argv[++i]));
+    } else if (argv[i][0] != '-') {
+      options.runs = std::max(1, std::atoi(argv[i]));
+    } else {
+      std::fprintf(stderr, "usage: bench_keying [RUNS] [--no-realtime] [--busy N] [--stall MS]\n");
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+// What the keyer thread is given, found the way the keyer finds it.
+std::string keyerPriority(vc::RealTimeRequest realTime) {
+  vc::test::RecordingKeyLine line;
+  const vc::Keyer keyer(line, realTime);
+  return keyer.timingPriority().describe();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const Options options = parseOptions(argc, argv);
   const int speeds[] = {13, 25, 40, 60};
   constexpr double kSecondsPerSpeed = 4.0;
   vc::FineTimerResolution timerResolution;
+  std::printf("keyer thread: %s; %d busy process%s; stall %d ms mid-send\n",
+              keyerPriority(options.realTime).c_str(), options.busyProcesses,
+              options.busyProcesses == 1 ? "" : "es", options.stallMs);
+  const BusyProcesses busy(options.busyProcesses);
 
   std::vector<double> baseline;
   std::vector<std::vector<RunFigures>> figures(std::size(speeds));
-  for (int run = 0; run < runs; ++run) {
-    const std::vector<double> wakes = baselineWakeErrors(std::chrono::milliseconds(20), 50);
+  for (int run = 0; run < options.runs; ++run) {
+    const std::vector<double> wakes =
+        baselineWakeErrors(std::chrono::milliseconds(20), 50, options.realTime);
     baseline.insert(baseline.end(), wakes.begin(), wakes.end());
     for (std::size_t s = 0; s < std::size(speeds); ++s) {
-      figures[s].push_back(sendParis(speeds[s], kSecondsPerSpeed));
+      figures[s].push_back(sendParis(speeds[s], kSecondsPerSpeed, options));
     }
   }
 
   const double baselineP99 = percentile(baseline, 0.99);
-  std::printf("%4s %8s %6s %10s %10s %9s %9s %10s %7s %9s\n", "wpm", "unit ms", "edges",
-              "median ms", "p99 ms", "total s", "ideal s", "total dev%", "cpu %", "p99/base");
+  std::printf("%4s %7s %6s %9s %8s %8s %8s %8s %8s %7s %7s %6s %8s\n", "wpm", "unit ms", "edges",
+              "median ms", "p99 ms", "max ms", "total s", "ideal s", "dev %", "minmark",
+              "minspace", "cpu %", "p99/base");
   for (std::size_t s = 0; s < std::size(speeds); ++s) {
-    std::vector<double> errors, total, ideal, deviation, cpu;
+    std::vector<double> medians, p99s, total, ideal, deviation, cpu;
+    double worst = 0, shortestMark = 1e9, shortestSpace = 1e9;
+    std::size_t edges = 0;
     for (const RunFigures& f : figures[s]) {
-      errors.insert(errors.end(), f.errorsMs.begin(), f.errorsMs.end());
+      medians.push_back(median(f.errorsMs));
+      p99s.push_back(percentile(f.errorsMs, 0.99));
+      worst = std::max(worst, percentile(f.errorsMs, 1.0));
+      edges += f.errorsMs.size();
       total.push_back(f.totalSeconds);
       ideal.push_back(f.idealSeconds);
       deviation.push_back((f.totalSeconds - f.idealSeconds) / f.idealSeconds * 100.0);
       cpu.push_back(f.cpuShare * 100.0);
+      shortestMark = std::min(shortestMark, f.shortestMark);
+      shortestSpace = std::min(shortestSpace, f.shortestSpace);
     }
     vc::MorseTiming timing;
     vc::calibrate(timing);
     timing.chooseSpeed(static_cast<std::int16_t>(speeds[s]));
-    std::printf("%4d %8.2f %6zu %10.3f %10.3f %9.4f %9.4f %10.4f %7.3f %9.2f\n", speeds[s],
-                Milliseconds(timing.unitLength()).count(), errors.size(), median(errors),
-                percentile(errors, 0.99), median(total), median(ideal), median(deviation),
-                median(cpu), percentile(errors, 0.99) / baselineP99);
+    std::printf("%4d %7.2f %6zu %9.3f %8.3f %8.3f %8.4f %8.4f %8.4f %7.3f %7.3f %6.3f %8.2f\n",
+                speeds[s], Milliseconds(timing.unitLength()).count(), edges, median(medians),
+                median(p99s), worst, median(total), median(ideal), median(deviation),
+                shortestMark, shortestSpace, median(cpu), median(p99s) / baselineP99);
   }
   std::printf("baseline, sleep_until alone every 20 ms (%zu wakes): median %.3f ms, p99 %.3f ms\n",
               baseline.size(), median(baseline), baselineP99);
-  std::printf("%d run%s\n", runs, runs == 1 ? "" : "s");
+  std::printf("%d run%s\n", options.runs, options.runs == 1 ? "" : "s");
   return 0;
 }

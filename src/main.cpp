@@ -3,6 +3,8 @@
 //                 [--radio-model N --radio-port PORT [--radio-speed BAUD]]   (a radio for this run)
 
 #include <QApplication>
+#include <iostream>
+#include <string>
 
 #include "app/clock.h"
 #include "app/session.h"
@@ -31,7 +33,9 @@ int main(int argc, char* argv[]) {
   vc::gui::QtEventPump eventPump;
   vc::Keying keying{serialPort, serialPort, eventPump};
   vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
-  vc::gui::AppView appView(session);
+  const std::string timingNote = "Morse timing: " + keying.keyer.timingPriority().describe();
+  std::cerr << "vcwinlog: " << timingNote << "\n";
+  vc::gui::AppView appView(session, timingNote);
   view = &appView;
   // The radio is closed first when the program ends, before the view it reports to goes.
   vc::gui::RadioDialog radioDialog([&view] { return view->activeWindow(); });

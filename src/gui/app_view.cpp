@@ -52,7 +52,10 @@ int shortcutCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-AppView::AppView(Session& session) : session_(session) { qApp->installEventFilter(this); }
+AppView::AppView(Session& session, std::string timingNote)
+    : session_(session), timingNote_(std::move(timingNote)) {
+  qApp->installEventFilter(this);
+}
 
 AppView::~AppView() { qApp->removeEventFilter(this); }
 
@@ -91,6 +94,8 @@ void AppView::buildMainWindow() {
   main_->resize(1280, 800);
   mainView_ = std::make_unique<FormView>(mainCanvas_, session_, [this] { sync(); });
   mainView_->bind(session_.form().controls(), kMainWidthTwips, kMainHeightTwips);
+  for (const Control* hint : {&session_.form().txtF1F8, &session_.form().txtF9})
+    mainView_->widgetOf(hint)->setToolTip(QString::fromStdString(timingNote_));
   buildCounterGrid();
   buildMenus();
 }

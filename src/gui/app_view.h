@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "gui/form_view.h"
 
@@ -21,7 +22,9 @@ namespace vc::gui {
 
 class AppView : public QObject {
  public:
-  explicit AppView(Session& session);
+  // `timingNote` says how exactly the Morse is timed here (the keyer thread's priority); the
+  // hint boxes of the function-key messages show it as their tooltip.
+  explicit AppView(Session& session, std::string timingNote = {});
   ~AppView() override;
 
   // Builds the windows for the session's current main window and shows what the model shows.
@@ -66,6 +69,7 @@ class AppView : public QObject {
   bool isOurs(QObject* object) const;
 
   Session& session_;
+  std::string timingNote_;
   std::unique_ptr<QMainWindow> main_;
   std::unique_ptr<QWidget> login_;
   QWidget* mainCanvas_ = nullptr;

@@ -6,7 +6,11 @@
 
 namespace vc {
 
-Keyer::Keyer(KeyLine& line) : line_(line), thread_([this] { run(); }) {}
+Keyer::Keyer(KeyLine& line, RealTimeRequest request)
+    : line_(line), thread_([this, request] { run(request); }) {
+  std::unique_lock lock(mutex_);
+  prepared_.wait(lock, [this] { return ready_; });
+}
 
 Keyer::~Keyer() {
   {
@@ -62,6 +66,32 @@ Keyer::Clock::time_point Keyer::busyUntil() {
   return endOfStarted_;
 }
 
+Keyer::Hold::Hold(Keyer& keyer) : keyer_(keyer) { keyer_.hold(); }
+
+Keyer::Hold::~Hold() { keyer_.release(); }
+
+void Keyer::hold() {
+  std::unique_lock lock(mutex_);
+  commitDue(Clock::now());  // a character whose start has come is keyed to its end
+  held_ = true;
+  wentIdle_.wait(lock, [this] { return closing_ || (started_.empty() && !playing_); });
+}
+
+// The held character starts now if its time went by during the hold: the gap before it only
+// grows.
+void Keyer::release() {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+    if (pending_) pending_->start = std::max(pending_->start, Clock::now());
+  }
+  handedOver_.notify_all();
+}
+
+std::chrono::nanoseconds Keyer::lateTolerance(std::chrono::nanoseconds unit) {
+  return std::min<std::chrono::nanoseconds>(std::chrono::milliseconds(1), unit / 20);
+}
+
 void Keyer::waitUntilIdle() {
   std::unique_lock lock(mutex_);
   wentIdle_.wait(lock, [this] {
@@ -73,15 +103,18 @@ void Keyer::waitUntilIdle() {
 // A pending character whose start has come is started, whoever looks first: the thread that
 // plays it or a caller that would otherwise withdraw or replace it.
 void Keyer::commitDue(Clock::time_point now) {
-  if (!pending_ || pending_->start > now) return;
+  if (!pending_ || held_ || pending_->start > now) return;
   endOfStarted_ = pending_->end();
   started_.push_back(std::move(*pending_));
   pending_.reset();
 }
 
-void Keyer::run() {
-  prepareTimingThread();
+void Keyer::run(RealTimeRequest request) {
+  const TimingPriority priority = prepareTimingThread(request);
   std::unique_lock lock(mutex_);
+  timingPriority_ = priority;
+  ready_ = true;
+  prepared_.notify_all();
   while (!closing_) {
     commitDue(Clock::now());
     if (!started_.empty()) {
@@ -91,7 +124,7 @@ void Keyer::run() {
       play(character, lock);
       playing_ = false;
       if (started_.empty()) wentIdle_.notify_all();
-    } else if (pending_) {
+    } else if (pending_ && !held_) {
       handedOver_.wait_until(lock, pending_->start);
     } else {
       handedOver_.wait(lock);
@@ -101,13 +134,13 @@ void Keyer::run() {
 
 // Sets the line at every change between key down and key up and holds it to the end of the
 // character; repeated units of the same kind need no call.
-void Keyer::play(const Character& character, std::unique_lock<std::mutex>& lock) {
+void Keyer::play(Character character, std::unique_lock<std::mutex>& lock) {
   bool down = false;  // every character ends in key up, so each one starts from there
   for (std::size_t i = 0; i < character.elements.size(); ++i) {
     const bool wantDown = character.elements[i] == '1';
     if (wantDown == down) continue;
-    const Clock::time_point due = character.edge(i);
-    if (!sleepUntil(due, lock)) break;
+    if (!sleepUntil(character.edge(i), lock)) break;
+    const Clock::time_point due = moveLaterIfLate(character, character.edge(i));
     lock.unlock();
     wantDown ? line_.keyDown(due) : line_.keyUp(due);
     lock.lock();
@@ -120,6 +153,21 @@ void Keyer::play(const Character& character, std::unique_lock<std::mutex>& lock)
     return;
   }
   sleepUntil(character.end(), lock);
+}
+
+// Within the tolerance the deadline stands, so wake-up delays don't add up over a message.
+// Past it, the edge is made now and counts as due now: the playing character, the started
+// ones behind it and the pending one all move later by the delay. Returns when the edge is due.
+Keyer::Clock::time_point Keyer::moveLaterIfLate(Character& playing, Clock::time_point deadline) {
+  const Clock::time_point now = Clock::now();
+  const Clock::duration delay = now - deadline;
+  if (delay <= lateTolerance(playing.unit)) return deadline;
+  playing.start += delay;
+  for (Character& next : started_) next.start += delay;
+  if (pending_) pending_->start += delay;
+  endOfStarted_ += delay;
+  line_.movedLater(delay);
+  return now;
 }
 
 // Returns false when the keyer is closing.

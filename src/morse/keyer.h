@@ -18,6 +18,11 @@ namespace vc {
 // deadline on the steady clock, so neither the window's work nor the thread's wake-up delays
 // add up from one element or character to the next.
 //
+// Every element keeps its length. When the thread wakes for an edge later than a small
+// tolerance (a busy machine, a stopped process), the edge is made at once and everything not
+// yet keyed moves later by the delay: the element before the edge comes out longer, and none
+// after it is shortened to catch up.
+//
 // Characters are handed over one at a time. A character handed over while another one plays
 // is pending: it starts exactly when the playing one ends. Until that moment it can still be
 // withdrawn or replaced, and whether it has started is decided by the clock alone, so a
@@ -27,7 +32,7 @@ class Keyer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit Keyer(KeyLine& line);
+  explicit Keyer(KeyLine& line, RealTimeRequest request = RealTimeRequest::Ask);
   ~Keyer();
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
@@ -48,6 +53,26 @@ class Keyer {
   // passed, that is only the thread's own wake-up delay.
   void waitUntilIdle();
 
+  // Keeps the pending character from starting and waits until every started character has
+  // been keyed to its end, so the line is up and stays up until the hold ends: the window
+  // changes the keying port there, between two characters. Blocks for at most one character.
+  class Hold {
+   public:
+    explicit Hold(Keyer& keyer);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Keyer& keyer_;
+  };
+
+  // How far the system let the keyer thread raise its priority.
+  TimingPriority timingPriority() const { return timingPriority_; }
+
+  // An edge made later than this after its deadline moves the rest of the keying later.
+  static std::chrono::nanoseconds lateTolerance(std::chrono::nanoseconds unit);
+
  private:
   struct Character {
     std::string elements;
@@ -60,8 +85,11 @@ class Keyer {
   };
 
   void commitDue(Clock::time_point now);
-  void run();
-  void play(const Character& character, std::unique_lock<std::mutex>& lock);
+  void run(RealTimeRequest request);
+  void play(Character character, std::unique_lock<std::mutex>& lock);
+  Clock::time_point moveLaterIfLate(Character& playing, Clock::time_point due);
+  void hold();
+  void release();
   bool sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);
 
   KeyLine& line_;
@@ -70,11 +98,15 @@ class Keyer {
   std::condition_variable handedOver_;  // wakes the thread while it has nothing to play
   std::condition_variable closingNow_;   // cuts its sleeps short when the keyer closes
   std::condition_variable wentIdle_;
+  std::condition_variable prepared_;
+  bool ready_ = false;
   bool playing_ = false;
   std::optional<Character> pending_;
   std::deque<Character> started_;
   Clock::time_point endOfStarted_{};
+  bool held_ = false;
   bool closing_ = false;
+  TimingPriority timingPriority_;
   std::thread thread_;
 };
 

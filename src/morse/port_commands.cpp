@@ -15,7 +15,11 @@ void showMessageBoxes(MainForm& form, bool shown) {
   form.txtF9.visible = shown;
 }
 
+// A port command chosen while a message goes out waits for the character being keyed to
+// end, and the next one waits for the command: the port changes only between two
+// characters, with the line up, and no character is split between two ports.
 void openPort(Context& ctx, Keying& keying, int portNumber) {
+  const Keyer::Hold betweenCharacters(keying.keyer);
   const bool closed = !keying.port.isOpen() || keying.port.close();
   if (!closed || !keying.port.open(portNumber)) {
     ctx.op.message(portNumber == 1 ? "No Serial Port found or this port bad"
@@ -28,6 +32,7 @@ void openPort(Context& ctx, Keying& keying, int portNumber) {
 }
 
 void disablePort(Context& ctx, Keying& keying) {
+  const Keyer::Hold betweenCharacters(keying.keyer);
   if (!keying.port.close()) {
     ctx.op.message("NO PORT OPEN");
     return;

@@ -10,21 +10,86 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #endif
 
 namespace vc {
 
-void prepareTimingThread() {
+std::string TimingPriority::describe() const {
+  const char* name = kind == Kind::RealTime ? "real-time priority"
+                     : kind == Kind::Raised ? "raised priority"
+                                            : "normal priority";
+  return detail.empty() ? name : std::string(name) + " (" + detail + ")";
+}
+
+#if defined(__linux__)
+namespace {
+
+// A low real-time priority: the thread sleeps nearly all the time and wakes for a few
+// microseconds per edge, so it can't starve anything.
+constexpr int kRealTimePriority = 10;
+
+bool becomeRealTime(int priority) {
+  sched_param parameters{};
+  parameters.sched_priority = priority;
+  return pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters) == 0;
+}
+
+// An ordinary user may use real-time priorities up to RLIMIT_RTPRIO (limits.conf "rtprio");
+// a privileged one any.
+bool tryRealTime(TimingPriority& got) {
+  int priority = kRealTimePriority;
+  if (!becomeRealTime(priority)) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_RTPRIO, &limit) != 0 || limit.rlim_cur < 1) return false;
+    priority = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kRealTimePriority));
+    if (!becomeRealTime(priority)) return false;
+  }
+  got = {TimingPriority::Kind::RealTime, "SCHED_FIFO " + std::to_string(priority)};
+  return true;
+}
+
+// Lowers the thread's nice value as far as RLIMIT_NICE (limits.conf "nice") lets an ordinary
+// user: the lowest permitted value is 20 minus the limit. Linux keeps a nice value per thread.
+TimingPriority bestOrdinaryPriority() {
+  const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+  errno = 0;
+  const int current = getpriority(PRIO_PROCESS, thread);
+  if (current == -1 && errno != 0) return {};
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NICE, &limit) == 0) {
+    const rlim_t ceiling = std::min<rlim_t>(limit.rlim_cur, 40);
+    const int lowest = std::max(-20, 20 - static_cast<int>(ceiling));
+    if (lowest < current && setpriority(PRIO_PROCESS, thread, lowest) == 0)
+      return {TimingPriority::Kind::Raised, "nice " + std::to_string(lowest)};
+  }
+  return {TimingPriority::Kind::Normal, "nice " + std::to_string(current)};
+}
+
+}  // namespace
+#endif
+
+TimingPriority prepareTimingThread(RealTimeRequest request) {
 #if defined(_WIN32)
-  SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
+  (void)request;  // the normal class's best is all any user is given here
+  // Time-critical is the highest priority of the normal class, open to every user.
+  if (SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL))
+    return {TimingPriority::Kind::Raised, "time-critical thread"};
+  return {};
 #elif defined(__linux__)
   // The default 50 us of timer slack would be added to every edge.
   prctl(PR_SET_TIMERSLACK, 1UL);
-  // A low real-time priority: the thread sleeps nearly all the time and wakes for a few
-  // microseconds per edge, so it can't starve anything. Refused without the right to it.
-  sched_param parameters{};
-  parameters.sched_priority = 10;
-  pthread_setschedparam(pthread_self(), SCHED_FIFO, &parameters);
+  TimingPriority got;
+  if (request == RealTimeRequest::Ask && tryRealTime(got)) return got;
+  return bestOrdinaryPriority();
+#else
+  (void)request;
+  return {};
 #endif
 }
 

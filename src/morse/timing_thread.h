@@ -1,12 +1,32 @@
 #pragma once
 
+#include <string>
+
 namespace vc {
+
+// What the keyer thread got from the system: the operator can see it (the program says it
+// at start and under the Morse hint box), since it decides how exactly elements are timed.
+struct TimingPriority {
+  enum class Kind {
+    RealTime,  // scheduled before all ordinary work: edges within a fraction of a millisecond
+    Raised,    // an ordinary thread at a better priority than the program's others
+    Normal,    // an ordinary thread like any other
+  };
+  Kind kind = Kind::Normal;
+  std::string detail;  // the system's own terms: "SCHED_FIFO 10", "nice -5"
+
+  // "real-time priority (SCHED_FIFO 10)", "raised priority (nice -5)", ...
+  std::string describe() const;
+};
+
+enum class RealTimeRequest { Ask, DoNotAsk };
 
 // Asks the system to wake the calling thread as close to its deadlines as it allows: the
 // keyer sleeps to each edge of the Morse and should not be held back by ordinary work.
-// Raises the thread's priority where the operator's rights permit and sharpens the timers;
-// each step that is refused is skipped, leaving the thread as it was.
-void prepareTimingThread();
+// Real-time scheduling where the operator's rights permit (unless told not to ask);
+// otherwise the best ordinary priority the rights allow. On Linux the thread's timer slack
+// goes to its minimum either way. Each step that is refused leaves the thread as it was.
+TimingPriority prepareTimingThread(RealTimeRequest request = RealTimeRequest::Ask);
 
 // Windows wakes sleeping threads on a 15.6 ms tick unless a program asks for 1 ms; this asks
 // for as long as it lives. Elsewhere it does nothing.

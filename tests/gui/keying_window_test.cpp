@@ -59,6 +59,19 @@ class KeyingWindowTest : public ::testing::Test {
   std::unique_ptr<gui::AppView> view;
 };
 
+// The operator finds out how the Morse is timed by pointing at either hint of the keys.
+TEST_F(KeyingWindowTest, TheMorseHintsTellWhichPriorityTheKeyerGot) {
+  const std::string note = "Morse timing: " + keying.keyer.timingPriority().describe();
+  view = std::make_unique<gui::AppView>(*session, note);
+  view->open();
+  view->sync();
+  for (const char* hint : {"txtF1F8", "txtF9"}) {
+    ASSERT_NE(field(hint), nullptr) << hint;
+    EXPECT_EQ(field(hint)->toolTip().toStdString(), note) << hint;
+  }
+  EXPECT_NE(note.find("priority"), std::string::npos);
+}
+
 TEST_F(KeyingWindowTest, SetPortWithoutASerialPortSaysSoAndNothingElseChanges) {
   session->command("cmmPort1");
   view->sync();

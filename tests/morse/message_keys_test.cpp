@@ -21,8 +21,9 @@ class MessageKeys : public ::testing::Test {
     driver.op.answer(false);
     driver.command(editCommand);
   }
-  // Units of a millisecond or so keep the tests short; 120 wpm (10 ms) leaves a scripted
-  // key press time enough to land inside the character it is meant for.
+  // Units of 5 ms keep the tests short and let the keying be read back on a busy machine, whose
+  // late wake-ups lengthen what they fall in; 120 wpm (10 ms) leaves a scripted key press time
+  // enough to land inside the character it is meant for.
   void keyAt(int wordsPerMinute) { keying().timing.set_speed(wordsPerMinute); }
   std::string keyed() {
     const std::string text = decodeKeying(driver.keying.line.edges(), keying().timing.unitLength());
@@ -53,7 +54,7 @@ TEST_F(MessageKeys, EachKeyAndMenuEntrySendsItsSource) {
   };
   for (const Source& source : sources) setMessage(source.editCommand, source.text);
   driver.type("K");  // the callsign field has the focus
-  keyAt(1000);
+  keyAt(240);
 
   for (const Source& source : sources) {
     driver.press(source.key);

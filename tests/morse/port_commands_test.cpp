@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/form_driver.h"
+#include "support/keying_measure.h"
 
 namespace vc::test {
 namespace {
@@ -115,6 +116,45 @@ TEST_F(PortCommands, DisablePortWithNoPortOpenSaysSoAndChangesNothing) {
   EXPECT_EQ(driver.op.texts(), std::vector<std::string>{"NO PORT OPEN"});
   EXPECT_EQ(mode(), "DIG");
   EXPECT_EQ(places(), kPlain);
+}
+
+// "TTT" goes out from F1 on port 1, and the command is chosen while the second T's dash is
+// keyed. It takes effect when that T has ended, with the line up; the third T follows on
+// whatever port is open then, and no element is shorter than its length.
+TEST_F(PortCommands, CommandDuringASendWaitsForTheCharacterBeingKeyed) {
+  for (const char* command : {"cmmPort2", "mnudisablePort", "cmmPort1"}) {
+    SCOPED_TRACE(command);
+    port().present = {1, 2};
+    driver.command("cmmPort1");
+    driver.op.type("TTT");
+    driver.op.answer(false);
+    driver.command("mnuF1");
+    driver.keying.keying.timing.chooseSpeed(120);
+    const std::chrono::nanoseconds unit = driver.keying.keying.timing.unitLength();
+    auto& line = driver.keying.line;
+    line.clear();
+    port().changes.clear();
+    driver.keying.pump.when([&line] { return line.keyDowns() >= 2; },
+                            [this, command] { driver.command(command); });
+
+    driver.press(Key::F1);
+
+    const Edges edges = line.edges();
+    EXPECT_EQ(decodeKeying(edges, unit), "TTT");
+    const std::vector<double> ideal = idealSegments("TTT");
+    const std::vector<double> made = madeSegmentsInUnits(edges, unit);
+    ASSERT_EQ(made.size() + 1, ideal.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+      EXPECT_GE(made[i], 0.9 * ideal[i]) << "segment " << i << " of " << ::testing::PrintToString(made);
+    ASSERT_FALSE(port().changes.empty());
+    for (const FakeKeyingPort::Change& change : port().changes) {
+      const auto before = std::count_if(edges.begin(), edges.end(),
+                                        [&change](const auto& edge) { return edge.made <= change.at; });
+      ASSERT_EQ(before, 4) << "the port changed after edge " << before;  // both Ts of port 1 keyed
+      EXPECT_GE(change.at, edges[3].due + 4 * unit) << "before the second T had ended";
+    }
+    EXPECT_TRUE(driver.keying.pump.scriptDone());
+  }
 }
 
 }  // namespace

@@ -102,6 +102,41 @@ TEST_F(SenderTest, SpeedChangeAppliesToTheRestOfTheText) {
   expectSegments(keyed, {1, 4, 1, 4, slower, 4 * slower, slower, 4 * slower});
 }
 
+// The keyer thread held for 100 ms, as a busy machine or a stopped process holds it: the
+// edge after the stall comes late, and the whole rest of the text moves later with it. The
+// element the stall fell in was already on the air and comes out longer; none is cut.
+class StalledKeyerTest : public SenderTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(StalledKeyerTest, NoElementIsCutAndOnlyTheStalledSegmentGrows) {
+  const std::size_t stallAfter = GetParam();
+  timing.chooseSpeed(60);  // 20 ms units: the stall spans several elements
+  unit = timing.unitLength();
+  const std::chrono::milliseconds stall(100);
+  line.stallAfterEdge(stallAfter, stall);
+
+  sender.send("RRR");
+
+  const auto edges = line.edges();
+  const std::vector<double> ideal = idealSegments("RRR");
+  const std::vector<double> planned = vc::test::segmentsInUnits(edges, keyer.busyUntil(), unit);
+  ASSERT_EQ(planned.size(), ideal.size()) << ::testing::PrintToString(planned);
+  // The plan was kept whole, only later: the segment the stall fell in grew by the move, to
+  // the stall's length; every other one has its own length, from the time its edge was set.
+  expectSegments(planned, ideal);
+  const auto& late = edges[stallAfter + 1];
+  EXPECT_GE(late.due - edges[stallAfter].due, stall);
+  EXPECT_EQ(vc::test::decodeKeying(edges, unit), "RRR");
+  const std::vector<double> made = vc::test::madeSegmentsInUnits(edges, unit);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_GE(made[i], 0.9 * ideal[i]) << "segment " << i << " of " << ::testing::PrintToString(made);
+  }
+  for (const auto& edge : edges) EXPECT_GE(edge.made, edge.due);
+}
+
+// In a dot, in a gap inside the character, and in the gap before the next character, which
+// moves the character waiting to start as well.
+INSTANTIATE_TEST_SUITE_P(Sender, StalledKeyerTest, ::testing::Values(0u, 1u, 5u));
+
 struct NestedCase {
   const char* name;
   std::size_t nestedAfterKeyDowns;

@@ -21,15 +21,25 @@ inline double inUnits(SteadyClock::duration length, std::chrono::nanoseconds uni
   return std::chrono::duration<double>(length) / std::chrono::duration<double>(unit);
 }
 
-// The keying the keyer decided on, as lengths in units taken from the due times: key down,
-// key up, key down, ..., the last key up running to `end`.
+// The keying the keyer planned, as lengths in units taken from the due times: key down,
+// key up, key down, ..., the last key up running to `end`. A late edge lengthens what it ends
+// by the delay it moved the keying; that is left out, so a busy machine doesn't disturb it.
 inline std::vector<double> segmentsInUnits(const Edges& edges, SteadyClock::time_point end,
                                              std::chrono::nanoseconds unit) {
   std::vector<double> segments;
   for (std::size_t i = 1; i < edges.size(); ++i) {
-    segments.push_back(inUnits(edges[i].due - edges[i - 1].due, unit));
+    segments.push_back(inUnits(edges[i].due - edges[i].moved - edges[i - 1].due, unit));
   }
   if (!edges.empty()) segments.push_back(inUnits(end - edges.back().due, unit));
+  return segments;
+}
+
+// The keying as it reached the line, from the times the changes were made: every segment
+// but the last key up, which no change ends.
+inline std::vector<double> madeSegmentsInUnits(const Edges& edges, std::chrono::nanoseconds unit) {
+  std::vector<double> segments;
+  for (std::size_t i = 1; i < edges.size(); ++i)
+    segments.push_back(inUnits(edges[i].made - edges[i - 1].made, unit));
   return segments;
 }
 
@@ -70,7 +80,7 @@ inline void expectMadeOnTime(const Edges& edges, std::chrono::nanoseconds unit) 
   EXPECT_LT(lateness[lateness.size() / 2], unit);
 }
 
-// Reads the keyed text back from the due times: one unit on is a dot, three a dash; a gap of
+// Reads the keyed text back from the planned lengths: one unit on is a dot, three a dash; a gap of
 // one unit joins the elements of a character, four end it and twelve end a word. A character
 // handed over late only lengthens its gap, so gaps are read as at least so long.
 inline std::string decodeKeying(const Edges& edges, std::chrono::nanoseconds unit) {
@@ -90,9 +100,10 @@ inline std::string decodeKeying(const Edges& edges, std::chrono::nanoseconds uni
     elements.clear();
   };
   for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
-    elements += std::lround(inUnits(edges[i + 1].due - edges[i].due, unit)) >= 2 ? "111" : "1";
+    const auto planned = [&edges](std::size_t end) { return edges[end].due - edges[end].moved - edges[end - 1].due; };
+    elements += std::lround(inUnits(planned(i + 1), unit)) >= 2 ? "111" : "1";
     if (i + 2 >= edges.size()) break;
-    const double gap = inUnits(edges[i + 2].due - edges[i + 1].due, unit);
+    const double gap = inUnits(planned(i + 2), unit);
     if (gap < 2) {
       elements += '0';
       continue;

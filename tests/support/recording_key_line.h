@@ -3,14 +3,17 @@
 #include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "morse/key_line.h"
 
 namespace vc::test {
 
-// A key line that remembers every change: when it was due and when it was made. The due
-// times show what the keyer decided, exactly; the times made add the system's wake-up delay.
+// A key line that remembers every change: when it was due and when it was made, and how much
+// a late edge moved the keying. The due times less the moves show what the keyer planned,
+// exactly; the due times are when the keyer set each change, and the times made add the
+// system's wake-up delay.
 // Header-only, so the keying benchmark can use it as well as the tests.
 class RecordingKeyLine : public vc::KeyLine {
  public:
@@ -18,10 +21,15 @@ class RecordingKeyLine : public vc::KeyLine {
     Clock::time_point due;
     Clock::time_point made;
     bool down;
+    Clock::duration moved{};  // how much later this edge came than first planned, if late
   };
 
   void keyDown(Clock::time_point due) override { record(due, true); }
   void keyUp(Clock::time_point due) override { record(due, false); }
+  void movedLater(Clock::duration delay) override {
+    std::lock_guard lock(mutex_);
+    moved_ = delay;
+  }
 
   std::vector<Edge> edges() const {
     std::lock_guard lock(mutex_);
@@ -41,16 +49,32 @@ class RecordingKeyLine : public vc::KeyLine {
     std::lock_guard lock(mutex_);
     edges_.clear();
   }
+  // Holds the calling thread for `length` right after the edge with this index (from 0) is
+  // made, as a busy machine or a stopped process holds the keyer: its next wake-up is late.
+  void stallAfterEdge(std::size_t index, Clock::duration length) {
+    std::lock_guard lock(mutex_);
+    stallIndex_ = index;
+    stallLength_ = length;
+  }
 
  private:
   void record(Clock::time_point due, bool down) {
     const Clock::time_point made = Clock::now();
-    std::lock_guard lock(mutex_);
-    edges_.push_back({due, made, down});
+    Clock::duration stall{};
+    {
+      std::lock_guard lock(mutex_);
+      if (edges_.size() == stallIndex_) stall = stallLength_;
+      edges_.push_back({due, made, down, moved_});
+      moved_ = {};
+    }
+    if (stall > Clock::duration::zero()) std::this_thread::sleep_for(stall);
   }
 
   mutable std::mutex mutex_;
   std::vector<Edge> edges_;
+  Clock::duration moved_{};
+  std::size_t stallIndex_ = static_cast<std::size_t>(-1);
+  Clock::duration stallLength_{};
 };
 
 }  // namespace vc::test

@@ -2,7 +2,9 @@
 // The Morse keying as tests use it: a recording key line, a port that opens only the port
 // numbers a test says exist, and a scripted event pump.
 
+#include <chrono>
 #include <set>
+#include <vector>
 
 #include "morse/keying.h"
 #include "support/recording_key_line.h"
@@ -12,22 +14,31 @@ namespace vc::test {
 
 class FakeKeyingPort : public KeyingPort {
  public:
+  // When a port opened or closed, on the clock the recording key line uses.
+  struct Change {
+    std::chrono::steady_clock::time_point at;
+    int openPort;  // 0 after closing
+  };
+
   bool isOpen() const override { return openPort != 0; }
   bool open(int portNumber) override {
     ++opens;
     if (present.count(portNumber) == 0) return false;
     openPort = portNumber;
+    changes.push_back({std::chrono::steady_clock::now(), openPort});
     return true;
   }
   bool close() override {
     if (openPort == 0) return false;
     openPort = 0;
+    changes.push_back({std::chrono::steady_clock::now(), openPort});
     return true;
   }
 
   std::set<int> present;  // no serial port unless a test adds one
   int openPort = 0;
   int opens = 0;
+  std::vector<Change> changes;
 };
 
 struct TestKeying {
