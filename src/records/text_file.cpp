@@ -69,16 +69,17 @@ Failure appendToFile(const DataFolder& folder, const std::string& name, std::str
   return writeDurably(folder.file(name).string(), O_WRONLY | O_CREAT | O_APPEND, bytes, name);
 }
 
-Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
+Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes, Spelling spelling) {
   FileReplacements replacement(folder);
-  replacement.write(name, bytes);
+  replacement.write(name, bytes, spelling);
   return replacement.install(name);
 }
 
-void FileReplacements::write(const std::string& name, std::string_view bytes) {
+void FileReplacements::write(const std::string& name, std::string_view bytes, Spelling spelling) {
   WorkFile& file = files_.emplace_back();
   file.name = name;
-  file.work = folder_.file(name).string() + ".new";
+  file.target = (spelling == Spelling::Exactly ? folder_.exactly(name) : folder_.file(name)).string();
+  file.work = file.target + ".new";
   file.fd = ::open(file.work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file.fd < 0) {
     file.failure = errorFromErrno(errno, name);
@@ -113,7 +114,7 @@ Failure FileReplacements::install(const std::string& name) {
   for (WorkFile& file : files_) {
     if (file.name != name || file.installed) continue;
     file.installed = true;
-    if (!file.failure && ::rename(file.work.c_str(), folder_.file(name).string().c_str()) != 0)
+    if (!file.failure && ::rename(file.work.c_str(), file.target.c_str()) != 0)
       file.failure = errorFromErrno(errno, name);
     if (file.failure) ::unlink(file.work.c_str());
     return file.failure;

@@ -20,9 +20,14 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
 // it is missing.
 Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view bytes);
 
+// Which file a replacement lands on: the one the folder holds under the name in any letter case
+// (a data file), or one spelt exactly as given (a file named for someone else to find).
+enum class Spelling { AsInFolder, Exactly };
+
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over
 // the old one, so a failure never leaves a half-written file behind.
-Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes);
+Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes,
+                    Spelling spelling = Spelling::AsInFolder);
 
 // Several files replaced together, each as replaceFile does, with one wait for the disk in
 // place of one per file. Each file's new bytes go to a work file beside it; sync() puts every
@@ -36,7 +41,7 @@ class FileReplacements {
   ~FileReplacements();
 
   // Writes the file's work file; a failure is kept for install().
-  void write(const std::string& name, std::string_view bytes);
+  void write(const std::string& name, std::string_view bytes, Spelling spelling = Spelling::AsInFolder);
   // Waits until every work file written is on disk.
   void sync();
   // Renames the file's work file over the file, after sync() when that has not run yet.
@@ -47,6 +52,7 @@ class FileReplacements {
  private:
   struct WorkFile {
     std::string name;
+    std::string target;
     std::string work;
     int fd = -1;
     Failure failure;

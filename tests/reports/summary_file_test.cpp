@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "reports/summary_file.h"
+#include "support/file_size_limit.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -176,16 +177,48 @@ TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
   driver.folder.write("vc2abc2024.TXT", "an older summary");
   startAndClear();
   driver.command("mnuToFile");
-  ASSERT_EQ(driver.folder.read("vc2abc2024.TXT"), golden("empty_log.txt"));
+  ASSERT_EQ(summary(), golden("empty_log.txt"));
+  EXPECT_FALSE(driver.folder.exists("vc2abc2024.TXT"));
 
   driver.folder.write("vcqsolog.txt", logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", ""));
   driver.command("mnuToFile");
 
-  EXPECT_TRUE(driver.folder.read("vc2abc2024.TXT")
-                  .ends_with("Com\r\n"
-                             "  1   09/18/2021  14:35  K1ABC       59   59    012  SAM        20  PHN  \r\n"));
+  EXPECT_TRUE(summary().ends_with("Com\r\n"
+                                  "  1   09/18/2021  14:35  K1ABC       59   59    012  SAM        20  PHN  \r\n"));
+  EXPECT_EQ(driver.op.texts(), (std::vector<std::string>{kDoneMessage, kDoneMessage}));
+}
+
+// The organisers receive the file by its name: it is spelt as the login spells the callsign
+// and the year, and an older file spelt otherwise gives way to it.
+TEST_F(SummaryFileTest, TheFileIsNamedAsTheLoginSpellsTheCallsign) {
+  driver.folder.write("LogOnFile.txt",
+                      "\"ve3Abc\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("VE3ABC2024.txt", "an older summary");
+  driver.folder.write("ve3abc2024.TXT", "another older summary");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(),
+            std::vector<std::string>{"Your DODAV Results for 2024 has been printed to File ve3Abc2024.txt"});
+  EXPECT_NE(driver.folder.read("ve3Abc2024.txt").find("Call Sign ve3Abc"), std::string::npos);
+  EXPECT_FALSE(driver.folder.exists("VE3ABC2024.txt"));
+  EXPECT_FALSE(driver.folder.exists("ve3abc2024.TXT"));
+}
+
+TEST_F(SummaryFileTest, AnOlderFileSpeltOtherwiseStaysUntilTheNewOneIsWhole) {
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("vc2abc2024.TXT", "an older summary");
+  startAndClear();
+  {
+    FileSizeLimit diskFull(100);
+    driver.command("mnuToFile");
+  }
+
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_TRUE(driver.op.shown[0].text.starts_with("An unexpected error as occurred: "));
+  EXPECT_EQ(driver.folder.read("vc2abc2024.TXT"), "an older summary");
   EXPECT_FALSE(driver.folder.exists("VC2ABC2024.txt"));
-  EXPECT_EQ(driver.op.texts().back(), "Your DODAV Results for 2024 has been printed to File vc2abc2024.TXT");
 }
 
 TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
