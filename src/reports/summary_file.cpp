@@ -7,6 +7,7 @@
 #include "records/bonus_calls.h"
 #include "records/line_format.h"
 #include "records/login_record.h"
+#include "records/program_files.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
 #include "reports/summary_sheet.h"
@@ -20,6 +21,13 @@ constexpr std::string_view kCharactersRefusedInNames = "/\\:*?\"<>|";
 
 bool refusedInName(unsigned char c) {
   return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The callsign and year name the summary after one of the program's own files: writing it
+// would replace that file.
+std::string nameClashText(const std::string& finalName, const std::string& programFile) {
+  return "The summary can't be written to File " + finalName + ": that is the program's own file " + programFile +
+         ". Correct the callsign or the contest year in the login and try again.";
 }
 
 // The first claims in "BonusCall.txt", at most ten; the file is created empty when missing.
@@ -104,6 +112,8 @@ void SummaryToFile(Context& ctx) {
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   if (!login.ok()) return reportError(ctx.op, *login.error, kSummaryOwnLine);
   const std::string finalName = summaryFileName(login.value.callsign, login.value.contestYear);
+  if (std::optional<std::string> clash = programFileNamed(finalName))
+    return ctx.op.message(nameClashText(finalName, *clash), std::nullopt, Icon::Exclamation);
   LinePrinter text;
   if (Failure failure = printSummary(ctx, login.value, text)) return reportError(ctx.op, *failure, kSummaryOwnLine);
   selectLastEntries(ctx.form);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "reports/summary_file.h"
@@ -219,6 +220,48 @@ TEST_F(SummaryFileTest, AnOlderFileSpeltOtherwiseStaysUntilTheNewOneIsWhole) {
   EXPECT_TRUE(driver.op.shown[0].text.starts_with("An unexpected error as occurred: "));
   EXPECT_EQ(driver.folder.read("vc2abc2024.TXT"), "an older summary");
   EXPECT_FALSE(driver.folder.exists("VC2ABC2024.txt"));
+}
+
+// A callsign and year that spell one of the program's own files would have the summary
+// replace it; the command refuses and leaves every file as it was.
+TEST(SummaryFileClash, ANameOfTheProgramsOwnFilesIsRefused) {
+  const struct {
+    std::string callsign, year, finalName, programFile;
+  } cases[] = {
+      {"VCQSOLOG", "", "VCQSOLOG.txt", "vcqsolog.txt"},
+      {"VCCHAPTERS", "", "VCCHAPTERS.txt", "VCChapters.txt"},
+      {"LOGONFILE", "", "LOGONFILE.txt", "LogOnFile.txt"},
+      {"CHAPSWORKED", "", "CHAPSWORKED.txt", "Chapsworked.txt"},
+      {"CW", "chapsworked", "CWchapsworked.txt", "CWchapsworked.txt"},
+      {"DIGCHAPSWRK", "", "DIGCHAPSWRK.txt", "DIGchapswrk.txt"},
+      {"BONUSCALL", "", "BONUSCALL.txt", "BonusCall.txt"},
+      {"VCHISTORY", "", "VCHISTORY.txt", "vchistory.txt"},
+      {"NOGREETING", "", "NOGREETING.txt", "NoGreeting.txt"},
+      {"CWBUFFRECORD", "", "CWBUFFRECORD.txt", "CWbuffRecord.txt"},
+  };
+  for (const auto& c : cases) {
+    FormDriver driver;
+    driver.folder.write("LogOnFile.txt", "\"" + c.callsign + "\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"" +
+                                             c.year + "\",5,\"\"\r\n");
+    driver.folder.write("vcqsolog.txt", logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", ""));
+    driver.folder.write("BonusCall.txt", "\"K1ABC\"\r\n");
+    driver.startNormally();
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+      before[entry.path().filename().string()] = driver.folder.read(entry.path().filename().string());
+    driver.op.clear();
+    driver.command("mnuToFile");
+
+    EXPECT_EQ(driver.op.texts(),
+              std::vector<std::string>{"The summary can't be written to File " + c.finalName +
+                                       ": that is the program's own file " + c.programFile +
+                                       ". Correct the callsign or the contest year in the login and try again."})
+        << c.callsign;
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+      after[entry.path().filename().string()] = driver.folder.read(entry.path().filename().string());
+    EXPECT_EQ(after, before) << c.callsign;
+  }
 }
 
 TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
