@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace vc {
 namespace {
@@ -30,6 +31,24 @@ Failure writeDurably(const std::string& path, int flags, std::string_view bytes,
   if (!failure && ::fsync(fd) != 0) failure = errorFromErrno(errno, name);
   if (::close(fd) != 0 && !failure) failure = errorFromErrno(errno, name);
   return failure;
+}
+
+// Creates a new, empty work file beside `target`, under a name no other file has, and returns
+// its descriptor (or -1 with errno set). The file is made by this call and no other: whatever
+// stands at a name already, a file or a link planted there, is never opened or followed.
+int createWorkFile(const std::string& target, std::string& work) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(8, ' ');
+    for (char& c : suffix) c = kLetters[random() % kLetters.size()];
+    work = target + "." + suffix + ".new";
+    int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  work.clear();  // no work file of ours to remove later
+  return -1;
 }
 
 }  // namespace
@@ -79,8 +98,7 @@ void FileReplacements::write(const std::string& name, std::string_view bytes, Sp
   WorkFile& file = files_.emplace_back();
   file.name = name;
   file.target = (spelling == Spelling::Exactly ? folder_.exactly(name) : folder_.file(name)).string();
-  file.work = file.target + ".new";
-  file.fd = ::open(file.work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  file.fd = createWorkFile(file.target, file.work);
   if (file.fd < 0) {
     file.failure = errorFromErrno(errno, name);
     return;
@@ -116,7 +134,7 @@ Failure FileReplacements::install(const std::string& name) {
     file.installed = true;
     if (!file.failure && ::rename(file.work.c_str(), file.target.c_str()) != 0)
       file.failure = errorFromErrno(errno, name);
-    if (file.failure) ::unlink(file.work.c_str());
+    if (file.failure && !file.work.empty()) ::unlink(file.work.c_str());
     return file.failure;
   }
   return std::nullopt;
@@ -125,7 +143,7 @@ Failure FileReplacements::install(const std::string& name) {
 FileReplacements::~FileReplacements() {
   for (WorkFile& file : files_) {
     if (file.fd >= 0) finish(file);
-    if (!file.installed) ::unlink(file.work.c_str());
+    if (!file.installed && !file.work.empty()) ::unlink(file.work.c_str());
   }
 }
 

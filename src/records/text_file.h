@@ -25,7 +25,9 @@ Failure appendToFile(const DataFolder& folder, const std::string& name, std::str
 enum class Spelling { AsInFolder, Exactly };
 
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over
-// the old one, so a failure never leaves a half-written file behind.
+// the old one, so a failure never leaves a half-written file behind. The work file is created
+// new under a name of its own beside the file, so a file or link already in the folder is
+// never written through.
 Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes,
                     Spelling spelling = Spelling::AsInFolder);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/form_driver.h"
+#include "support/temp_folder.h"
 
 namespace vc::test {
 namespace {
@@ -159,6 +160,24 @@ TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
   EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
   EXPECT_EQ(driver.folder.read("vcqsolog.txt"), "");
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
+}
+
+// A link left where a fixed work name could be (another program, an older version) is never
+// written through: the lists land in the folder and the file it points to stays as it is.
+TEST_F(RecountTest, LinksPlantedBesideTheListsAreNotFollowed) {
+  TempFolder outside;
+  outside.write("elsewhere.txt", "not the program's");
+  const char* lists[] = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt"};
+  for (const char* list : lists)
+    std::filesystem::create_symlink(outside.path() / "elsewhere.txt", driver.folder.path() / (std::string(list) + ".new"));
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN", "BNVC"));
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
+  EXPECT_EQ(outside.read("elsewhere.txt"), "not the program's");
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K1AAA\"\r\n");
+  for (const char* list : lists) EXPECT_FALSE(std::filesystem::is_symlink(driver.folder.path() / list)) << list;
 }
 
 TEST_F(RecountTest, UnreadableLogLineIsPassedOverAndReportedOnce) {

@@ -264,6 +264,22 @@ TEST(SummaryFileClash, ANameOfTheProgramsOwnFilesIsRefused) {
   }
 }
 
+// Links left where a fixed work name could be are never written through.
+TEST_F(SummaryFileTest, LinksPlantedAtWorkNamesAreNotFollowed) {
+  TempFolder outside;
+  outside.write("elsewhere.txt", "not the program's");
+  for (const char* work : {"VCLogOut.txt", "VCLogOut.txt.new", "VC2ABC2024.txt.new"})
+    std::filesystem::create_symlink(outside.path() / "elsewhere.txt", driver.folder.path() / work);
+  driver.folder.write("vcqsolog.txt", "");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kDoneMessage});
+  EXPECT_EQ(outside.read("elsewhere.txt"), "not the program's");
+  EXPECT_EQ(summary(), golden("empty_log.txt"));
+  EXPECT_FALSE(std::filesystem::is_symlink(driver.folder.path() / "VC2ABC2024.txt"));
+}
+
 TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
   const struct {
     std::string callsign, year, name;
