@@ -81,6 +81,7 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
   }
   bytes.resize(filled);
   ::close(fd);
+  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.erase(0, kUtf8ByteOrderMark.size());
   return result;
 }
 

@@ -13,7 +13,12 @@ namespace vc {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The file's bytes. A missing file is an error (number 53).
+// What a text editor on Windows puts at the start of a file it saves as UTF-8. The program's
+// files are Windows-1252 and never start with it; a file that does was saved by an editor.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The file's bytes, less a UTF-8 byte-order mark at its start. A missing file is an error
+// (number 53).
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name);
 
 // Appends `bytes` in one write and puts them on disk before returning; creates the file when
