@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages, then configures and builds into build/.
-# Shared by run.sh and test.sh.
+# Shared by run.sh and test.sh. Usage: prepare.sh [BUILD_FOLDER [CMAKE_OPTION...]]
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev)
@@ -15,6 +15,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+build="${1:-build}"
+shift $(($# > 0 ? 1 : 0))
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j "$jobs"
