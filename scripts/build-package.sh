@@ -4,7 +4,7 @@
 # Usage: scripts/build-package.sh   (leaves build/vcwinlog_<version>_<arch>.deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/prepare.sh dpkg-dev lintian desktop-file-utils
+EXTRA_PACKAGES="dpkg-dev lintian desktop-file-utils" ./scripts/prepare.sh
 
 rm -f build/vcwinlog_*.deb
 (cd build && cpack -G DEB)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages, then configures and builds into build/.
-# Shared by run.sh and test.sh; build-package.sh names the packaging tools it needs as arguments.
+# Shared by run.sh and test.sh. Usage: prepare.sh [BUILD_FOLDER [CMAKE_OPTION...]]
+# EXTRA_PACKAGES names further packages to install first (build-package.sh's tools).
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils)
-packages+=("$@")
+read -r -a extra <<< "${EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -16,6 +18,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+build="${1:-build}"
+shift $(($# > 0 ? 1 : 0))
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j "$jobs"

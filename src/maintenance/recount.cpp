@@ -110,9 +110,9 @@ class ListRebuild {
   ChapterBook book_;
 };
 
-// The new files are written and put on disk before the old ones are removed, with one wait for
-// the disk for all four: at no moment is a file half-written, and the old ones are gone only
-// for as long as the renames take.
+// The new files are written and put on disk, with one wait for the disk for all four, and each
+// is then renamed over its old one: at every moment each file holds either its old lists or its
+// new ones, whole, and a file whose new one can't be written keeps the old.
 void writeFiles(Context& ctx, const RebuiltLists& lists) {
   const std::array<std::string, 4> files = {workedChapterFile(ChapterMode::Phone), workedChapterFile(ChapterMode::CW),
                                             workedChapterFile(ChapterMode::Digital), kBonusCallFile};
@@ -127,8 +127,6 @@ void writeFiles(Context& ctx, const RebuiltLists& lists) {
   }
   replacements.write(kBonusCallFile, lists.bonusCalls);
   replacements.sync();
-  for (const std::string& file : files)
-    if (Failure failure = removeFile(ctx.folder, file)) report(ctx, *failure);
   for (const std::string& file : files)
     if (Failure failure = replacements.install(file)) report(ctx, *failure);
   if (Failure failure = touchFile(ctx.folder, kLogFile)) report(ctx, *failure);

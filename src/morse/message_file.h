@@ -6,11 +6,10 @@
 #include <string>
 
 #include "records/login_record.h"
+#include "records/program_files.h"
 #include "screen/context.h"
 
 namespace vc {
-
-inline const std::string kMessageFile = "CWbuffRecord.txt";
 
 // The texts of `txtF1` to `txtF8` and `txtF10`, in that order.
 using Messages = std::array<std::string, 9>;

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vc {
+
+// True when the two file names are one name, letter case aside.
+bool sameNameIgnoringCase(const std::string& a, const std::string& b);
 
 class DataFolder {
  public:
@@ -15,6 +19,10 @@ class DataFolder {
   // The path of the file that matches `name` ignoring case; when none exists, the path the
   // file gets when it is created under `name`.
   std::filesystem::path file(const std::string& name) const;
+  // The path of a file spelt exactly `name`, whatever else is in the folder.
+  std::filesystem::path exactly(const std::string& name) const { return root_ / name; }
+  // The files whose names match `name` ignoring case but are spelt otherwise.
+  std::vector<std::filesystem::path> otherSpellings(const std::string& name) const;
 
  private:
   std::filesystem::path root_;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace vc {
 namespace {
@@ -38,6 +39,24 @@ Result<std::string_view> lineEndOwed(int fd, off_t size, const std::string& name
   return owed;
 }
 
+// Creates a new, empty work file beside `target`, under a name no other file has, and returns
+// its descriptor (or -1 with errno set). The file is made by this call and no other: whatever
+// stands at a name already, a file or a link planted there, is never opened or followed.
+int createWorkFile(const std::string& target, std::string& work) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(8, ' ');
+    for (char& c : suffix) c = kLetters[random() % kLetters.size()];
+    work = target + "." + suffix + ".new";
+    int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  work.clear();  // no work file of ours to remove later
+  return -1;
+}
+
 }  // namespace
 
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name) {
@@ -68,6 +87,7 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
   }
   bytes.resize(filled);
   ::close(fd);
+  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.erase(0, kUtf8ByteOrderMark.size());
   return result;
 }
 
@@ -94,17 +114,17 @@ Failure appendToFile(const DataFolder& folder, const std::string& name, std::str
   return failure;
 }
 
-Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes) {
+Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes, Spelling spelling) {
   FileReplacements replacement(folder);
-  replacement.write(name, bytes);
+  replacement.write(name, bytes, spelling);
   return replacement.install(name);
 }
 
-void FileReplacements::write(const std::string& name, std::string_view bytes) {
+void FileReplacements::write(const std::string& name, std::string_view bytes, Spelling spelling) {
   WorkFile& file = files_.emplace_back();
   file.name = name;
-  file.work = folder_.file(name).string() + ".new";
-  file.fd = ::open(file.work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  file.target = (spelling == Spelling::Exactly ? folder_.exactly(name) : folder_.file(name)).string();
+  file.fd = createWorkFile(file.target, file.work);
   if (file.fd < 0) {
     file.failure = errorFromErrno(errno, name);
     return;
@@ -138,9 +158,9 @@ Failure FileReplacements::install(const std::string& name) {
   for (WorkFile& file : files_) {
     if (file.name != name || file.installed) continue;
     file.installed = true;
-    if (!file.failure && ::rename(file.work.c_str(), folder_.file(name).string().c_str()) != 0)
+    if (!file.failure && ::rename(file.work.c_str(), file.target.c_str()) != 0)
       file.failure = errorFromErrno(errno, name);
-    if (file.failure) ::unlink(file.work.c_str());
+    if (file.failure && !file.work.empty()) ::unlink(file.work.c_str());
     return file.failure;
   }
   return std::nullopt;
@@ -149,7 +169,7 @@ Failure FileReplacements::install(const std::string& name) {
 FileReplacements::~FileReplacements() {
   for (WorkFile& file : files_) {
     if (file.fd >= 0) finish(file);
-    if (!file.installed) ::unlink(file.work.c_str());
+    if (!file.installed && !file.work.empty()) ::unlink(file.work.c_str());
   }
 }
 

@@ -13,7 +13,12 @@ namespace vc {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The file's bytes. A missing file is an error (number 53).
+// What a text editor on Windows puts at the start of a file it saves as UTF-8. The program's
+// files are Windows-1252 and never start with it; a file that does was saved by an editor.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The file's bytes, less a UTF-8 byte-order mark at its start. A missing file is an error
+// (number 53).
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name);
 
 // Appends `lines` (each ended by CR LF) and puts them on disk before returning; creates the
@@ -21,9 +26,16 @@ Result<std::string> readWholeFile(const DataFolder& folder, const std::string& n
 // write. A failed append leaves the file exactly as it was.
 Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines);
 
+// Which file a replacement lands on: the one the folder holds under the name in any letter case
+// (a data file), or one spelt exactly as given (a file named for someone else to find).
+enum class Spelling { AsInFolder, Exactly };
+
 // Replaces the file with `bytes`: written to a work file first, put on disk, then renamed over
-// the old one, so a failure never leaves a half-written file behind.
-Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes);
+// the old one, so a failure never leaves a half-written file behind. The work file is created
+// new under a name of its own beside the file, so a file or link already in the folder is
+// never written through.
+Failure replaceFile(const DataFolder& folder, const std::string& name, std::string_view bytes,
+                    Spelling spelling = Spelling::AsInFolder);
 
 // Several files replaced together, each as replaceFile does, with one wait for the disk in
 // place of one per file. Each file's new bytes go to a work file beside it; sync() puts every
@@ -37,7 +49,7 @@ class FileReplacements {
   ~FileReplacements();
 
   // Writes the file's work file; a failure is kept for install().
-  void write(const std::string& name, std::string_view bytes);
+  void write(const std::string& name, std::string_view bytes, Spelling spelling = Spelling::AsInFolder);
   // Waits until every work file written is on disk.
   void sync();
   // Renames the file's work file over the file, after sync() when that has not run yet.
@@ -48,6 +60,7 @@ class FileReplacements {
  private:
   struct WorkFile {
     std::string name;
+    std::string target;
     std::string work;
     int fd = -1;
     Failure failure;

@@ -7,6 +7,7 @@
 #include "records/bonus_calls.h"
 #include "records/line_format.h"
 #include "records/login_record.h"
+#include "records/program_files.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
 #include "reports/summary_sheet.h"
@@ -22,6 +23,13 @@ bool refusedInName(unsigned char c) {
   return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+// The callsign and year name the summary after one of the program's own files: writing it
+// would replace that file.
+std::string nameClashText(const std::string& finalName, const std::string& programFile) {
+  return "The summary can't be written to File " + finalName + ": that is the program's own file " + programFile +
+         ". Correct the callsign or the contest year in the login and try again.";
+}
+
 // The walk through a list leaves its last entry selected.
 void selectLastEntries(MainForm& form) {
   for (ChapterMode mode : kChapterModes) {
@@ -30,21 +38,18 @@ void selectLastEntries(MainForm& form) {
   }
 }
 
-// Moves the work file onto the final name, replacing a file of that name in any letter case;
-// returns the name the file now has.
-Result<std::string> moveToFinalName(const DataFolder& folder, const std::string& finalName) {
-  Result<std::string> moved;
-  const std::filesystem::path work = folder.file(kSummaryWorkFile);
-  const std::filesystem::path target = folder.file(finalName);
-  std::error_code ec;
-  std::filesystem::rename(work, target, ec);
-  if (ec) {
-    moved.error = errorFromErrno(ec.value(), finalName);
-    std::filesystem::remove(work, ec);
-    return moved;
+// An older file of the final name spelt in another letter case gives way to the new one once
+// that is whole, so that one file of the name is left, spelt as the login spells it. A folder
+// of that name is no summary and stays.
+void removeOtherSpellings(const DataFolder& folder, const std::string& finalName) {
+  const std::filesystem::path placed = folder.exactly(finalName);
+  for (const std::filesystem::path& other : folder.otherSpellings(finalName)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(other, ec))) continue;
+    // Where letter case is not told apart, the other spelling is the new file itself.
+    if (std::filesystem::equivalent(other, placed, ec)) continue;
+    std::filesystem::remove(other, ec);
   }
-  moved.value = target.filename().string();
-  return moved;
 }
 
 // Prints the whole file's text; a failure to read an input stops it.
@@ -109,17 +114,18 @@ std::string summaryFileName(std::string_view callsign, std::string_view year) {
 void SummaryToFile(Context& ctx) {
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   if (!login.ok()) return reportError(ctx.op, *login.error, kSummaryOwnLine);
+  const std::string finalName = summaryFileName(login.value.callsign, login.value.contestYear);
+  if (std::optional<std::string> clash = programFileNamed(finalName))
+    return ctx.op.message(nameClashText(finalName, *clash), std::nullopt, Icon::Exclamation);
   LinePrinter text;
   if (Failure failure = printSummary(ctx, login.value, text)) return reportError(ctx.op, *failure, kSummaryOwnLine);
   selectLastEntries(ctx.form);
 
-  if (Failure failure = replaceFile(ctx.folder, kSummaryWorkFile, text.bytes()))
+  if (Failure failure = replaceFile(ctx.folder, finalName, text.bytes(), Spelling::Exactly))
     return reportError(ctx.op, *failure, kSummaryOwnLine);
-  Result<std::string> finalName =
-      moveToFinalName(ctx.folder, summaryFileName(login.value.callsign, login.value.contestYear));
-  if (!finalName.ok()) return reportError(ctx.op, *finalName.error, kSummaryOwnLine);
+  removeOtherSpellings(ctx.folder, finalName);
 
-  ctx.op.message("Your DODAV Results for " + login.value.contestYear + " has been printed to File " + finalName.value);
+  ctx.op.message("Your DODAV Results for " + login.value.contestYear + " has been printed to File " + finalName);
 }
 
 void registerReportHandlers(HandlerTable& table) { table.commands["mnuToFile"] = SummaryToFile; }

@@ -14,8 +14,6 @@
 
 namespace vc {
 
-inline const std::string kSummaryWorkFile = "VCLogOut.txt";
-
 // Callsign + year + extension, with every character of callsign and year that could lead out
 // of the data folder or can't stand in a file name replaced by "_": path separators, ":", the
 // characters Windows refuses, control characters, and dots that would form "..".
@@ -28,7 +26,9 @@ std::string summaryFileName(std::string_view callsign, std::string_view year);
 Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder);
 
 // Reads the login record, the bonus calls and the log afresh, writes the file and names it in
-// a message. A failure on the way ends the command with a message; no file is left behind.
+// a message. The file is written whole before it takes its name, replacing an older file of
+// the name in any letter case. A failure on the way ends the command with a message; no file
+// is left behind and an older one stays.
 void SummaryToFile(Context& ctx);
 
 void registerReportHandlers(HandlerTable& table);

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "support/file_size_limit.h"
 #include "support/form_driver.h"
+#include "support/temp_folder.h"
 
 namespace vc::test {
 namespace {
@@ -191,18 +193,51 @@ TEST_F(RecountTest, AChapterTableWithoutRecordsIsReportedAndNothingChanges) {
   }
 }
 
-TEST_F(RecountTest, MissingFilesCostOneMessageEach) {
+TEST_F(RecountTest, MissingFilesAreMadeAgainWithoutAMessage) {
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN"));
   std::filesystem::remove(driver.folder.path() / "BonusCall.txt");
   driver.command("mnuRecount");
 
-  ASSERT_EQ(driver.op.texts().size(), 2u);
-  EXPECT_EQ(driver.op.texts()[0],
-            "An unexpected error as occurred: \r\nError number: 53\r\nDescription: File not found: BonusCall.txt\r\n"
-            "This error occurred reading the Log to reset counters\r\n");
-  EXPECT_EQ(driver.op.texts()[1], kCompleted);
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
   EXPECT_EQ(driver.folder.read("BonusCall.txt"), "");
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+}
+
+// Each list is replaced by renaming its new file over it, never by deleting it first: when
+// the new files can't be written whole (here the disk fills), the old ones are all still there.
+TEST_F(RecountTest, ListsTheNewFilesCantReplaceKeepWhatTheyHeld) {
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN") + logLine("K1AAB   ", "007", "20 ", "PHN") +
+               logLine("K1AAC   ", "012", "20 ", "CW ") + logLine("K1AAD   ", "013", "20 ", "CW ") +
+               logLine("K1AAE   ", "045", "15 ", "DIG") + logLine("K1AAF   ", "046", "15 ", "DIG") +
+               logLine("K1AAG   ", "599", "15 ", "DIG", "BNVC") + logLine("K1AAH   ", "599", "15 ", "DIG", "BNVC"));
+  const std::vector<std::string> before = files();
+  {
+    FileSizeLimit diskFull(10);  // room for one list entry, not for two
+    driver.command("mnuRecount");
+  }
+
+  ASSERT_EQ(driver.op.texts().size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_TRUE(driver.op.texts()[i].ends_with("This error occurred reading the Log to reset counters\r\n")) << i;
+  EXPECT_EQ(files(), before);
+}
+
+// A link left where a fixed work name could be (another program, an older version) is never
+// written through: the lists land in the folder and the file it points to stays as it is.
+TEST_F(RecountTest, LinksPlantedBesideTheListsAreNotFollowed) {
+  TempFolder outside;
+  outside.write("elsewhere.txt", "not the program's");
+  const char* lists[] = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt"};
+  for (const char* list : lists)
+    std::filesystem::create_symlink(outside.path() / "elsewhere.txt", driver.folder.path() / (std::string(list) + ".new"));
+  startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN", "BNVC"));
+  driver.command("mnuRecount");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kCompleted});
+  EXPECT_EQ(outside.read("elsewhere.txt"), "not the program's");
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K1AAA\"\r\n");
+  for (const char* list : lists) EXPECT_FALSE(std::filesystem::is_symlink(driver.folder.path() / list)) << list;
 }
 
 TEST_F(RecountTest, UnreadableLogLineIsPassedOverAndReportedOnce) {

@@ -62,5 +62,29 @@ TEST(FileReplacementsTest, ASingleReplacementKeepsTheNameTheFileHas) {
   EXPECT_EQ(temp.read("BONUSCALL.TXT"), "\"K1A\"\r\n");
 }
 
+// Each work file is made new under a name of its own: a file or link already standing at a
+// name a work file could take is neither written nor followed.
+TEST(FileReplacementsTest, WorkFilesAreMadeNewBesideTheFile) {
+  TempFolder temp, outside;
+  outside.write("elsewhere.txt", "not the program's");
+  temp.write("A.txt", "old a");
+  std::filesystem::create_symlink(outside.path() / "elsewhere.txt", temp.path() / "A.txt.new");
+  std::filesystem::create_symlink(outside.path() / "elsewhere.txt", temp.path() / "B.txt.new");
+  DataFolder folder(temp.path());
+  {
+    FileReplacements batch(folder);
+    batch.write("A.txt", "new a");
+    batch.write("B.txt", "new b");
+    const std::vector<std::string> during = namesIn(temp);
+    EXPECT_EQ(during.size(), 5u);  // A.txt and the two links, and a work file of each file's own
+    EXPECT_FALSE(batch.install("A.txt"));
+    EXPECT_FALSE(batch.install("B.txt"));
+  }
+  EXPECT_EQ(outside.read("elsewhere.txt"), "not the program's");
+  EXPECT_EQ(temp.read("A.txt") + "|" + temp.read("B.txt"), "new a|new b");
+  EXPECT_FALSE(std::filesystem::is_symlink(temp.path() / "A.txt"));
+  EXPECT_EQ(namesIn(temp), (std::vector<std::string>{"A.txt", "A.txt.new", "B.txt", "B.txt.new"}));
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "reports/summary_file.h"
+#include "support/file_size_limit.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -177,16 +179,106 @@ TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
   driver.folder.write("vc2abc2024.TXT", "an older summary");
   startAndClear();
   driver.command("mnuToFile");
-  ASSERT_EQ(driver.folder.read("vc2abc2024.TXT"), golden("empty_log.txt"));
+  ASSERT_EQ(summary(), golden("empty_log.txt"));
+  EXPECT_FALSE(driver.folder.exists("vc2abc2024.TXT"));
 
   driver.folder.write("vcqsolog.txt", logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", ""));
   driver.command("mnuToFile");
 
-  EXPECT_TRUE(driver.folder.read("vc2abc2024.TXT")
-                  .ends_with("Com\r\n"
-                             "  1   09/18/2021  14:35  K1ABC       59   59    012  SAM        20  PHN  \r\n"));
+  EXPECT_TRUE(summary().ends_with("Com\r\n"
+                                  "  1   09/18/2021  14:35  K1ABC       59   59    012  SAM        20  PHN  \r\n"));
+  EXPECT_EQ(driver.op.texts(), (std::vector<std::string>{kDoneMessage, kDoneMessage}));
+}
+
+// The organisers receive the file by its name: it is spelt as the login spells the callsign
+// and the year, and an older file spelt otherwise gives way to it.
+TEST_F(SummaryFileTest, TheFileIsNamedAsTheLoginSpellsTheCallsign) {
+  driver.folder.write("LogOnFile.txt",
+                      "\"ve3Abc\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("VE3ABC2024.txt", "an older summary");
+  driver.folder.write("ve3abc2024.TXT", "another older summary");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(),
+            std::vector<std::string>{"Your DODAV Results for 2024 has been printed to File ve3Abc2024.txt"});
+  EXPECT_NE(driver.folder.read("ve3Abc2024.txt").find("Call Sign ve3Abc"), std::string::npos);
+  EXPECT_FALSE(driver.folder.exists("VE3ABC2024.txt"));
+  EXPECT_FALSE(driver.folder.exists("ve3abc2024.TXT"));
+}
+
+TEST_F(SummaryFileTest, AnOlderFileSpeltOtherwiseStaysUntilTheNewOneIsWhole) {
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("vc2abc2024.TXT", "an older summary");
+  startAndClear();
+  {
+    FileSizeLimit diskFull(100);
+    driver.command("mnuToFile");
+  }
+
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_TRUE(driver.op.shown[0].text.starts_with("An unexpected error as occurred: "));
+  EXPECT_EQ(driver.folder.read("vc2abc2024.TXT"), "an older summary");
   EXPECT_FALSE(driver.folder.exists("VC2ABC2024.txt"));
-  EXPECT_EQ(driver.op.texts().back(), "Your DODAV Results for 2024 has been printed to File vc2abc2024.TXT");
+}
+
+// A callsign and year that spell one of the program's own files would have the summary
+// replace it; the command refuses and leaves every file as it was.
+TEST(SummaryFileClash, ANameOfTheProgramsOwnFilesIsRefused) {
+  const struct {
+    std::string callsign, year, finalName, programFile;
+  } cases[] = {
+      {"VCQSOLOG", "", "VCQSOLOG.txt", "vcqsolog.txt"},
+      {"VCCHAPTERS", "", "VCCHAPTERS.txt", "VCChapters.txt"},
+      {"LOGONFILE", "", "LOGONFILE.txt", "LogOnFile.txt"},
+      {"CHAPSWORKED", "", "CHAPSWORKED.txt", "Chapsworked.txt"},
+      {"CW", "chapsworked", "CWchapsworked.txt", "CWchapsworked.txt"},
+      {"DIGCHAPSWRK", "", "DIGCHAPSWRK.txt", "DIGchapswrk.txt"},
+      {"BONUSCALL", "", "BONUSCALL.txt", "BonusCall.txt"},
+      {"VCHISTORY", "", "VCHISTORY.txt", "vchistory.txt"},
+      {"NOGREETING", "", "NOGREETING.txt", "NoGreeting.txt"},
+      {"CWBUFFRECORD", "", "CWBUFFRECORD.txt", "CWbuffRecord.txt"},
+  };
+  for (const auto& c : cases) {
+    FormDriver driver;
+    driver.folder.write("LogOnFile.txt", "\"" + c.callsign + "\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"" +
+                                             c.year + "\",5,\"\"\r\n");
+    driver.folder.write("vcqsolog.txt", logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", ""));
+    driver.folder.write("BonusCall.txt", "\"K1ABC\"\r\n");
+    driver.startNormally();
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+      before[entry.path().filename().string()] = driver.folder.read(entry.path().filename().string());
+    driver.op.clear();
+    driver.command("mnuToFile");
+
+    EXPECT_EQ(driver.op.texts(),
+              std::vector<std::string>{"The summary can't be written to File " + c.finalName +
+                                       ": that is the program's own file " + c.programFile +
+                                       ". Correct the callsign or the contest year in the login and try again."})
+        << c.callsign;
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+      after[entry.path().filename().string()] = driver.folder.read(entry.path().filename().string());
+    EXPECT_EQ(after, before) << c.callsign;
+  }
+}
+
+// Links left where a fixed work name could be are never written through.
+TEST_F(SummaryFileTest, LinksPlantedAtWorkNamesAreNotFollowed) {
+  TempFolder outside;
+  outside.write("elsewhere.txt", "not the program's");
+  for (const char* work : {"VCLogOut.txt", "VCLogOut.txt.new", "VC2ABC2024.txt.new"})
+    std::filesystem::create_symlink(outside.path() / "elsewhere.txt", driver.folder.path() / work);
+  driver.folder.write("vcqsolog.txt", "");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kDoneMessage});
+  EXPECT_EQ(outside.read("elsewhere.txt"), "not the program's");
+  EXPECT_EQ(summary(), golden("empty_log.txt"));
+  EXPECT_FALSE(std::filesystem::is_symlink(driver.folder.path() / "VC2ABC2024.txt"));
 }
 
 TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
