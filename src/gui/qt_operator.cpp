@@ -4,7 +4,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "gui/cp1252.h"
@@ -20,17 +22,28 @@ QString titleText(const Title& title) {
   return title && !title->empty() ? fromCp1252(*title) : QStringLiteral(" ");
 }
 
+// The widest a message box makes itself, whatever its label asks for (the toolkit's own rule):
+// the whole screen on a small one, else the screen less 480 pixels, at most 1000.
+int widestMessageBox(const QMessageBox& box) {
+  const QScreen* screen = box.screen();
+  if (!screen) return 1000;
+  const int width = screen->availableGeometry().width();
+  return width <= 1024 ? width : std::min(width - 480, 1000);
+}
+
 // A message box wraps lines longer than about half the screen; the program's messages are laid
-// out line by line, so the box is made as wide as its longest line (up to the screen's width).
+// out line by line, so the box is made as wide as its longest line. A line wider than the box
+// can become (a paragraph of the greeting) still wraps: a label asking for more would be cut off.
 void keepLinesWhole(QMessageBox& box) {
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (!label) return;
   const QFontMetrics metrics(label->font());
   int widest = 0;
   for (const QString& line : box.text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const QScreen* screen = box.screen();
-  const int room = screen ? screen->availableGeometry().width() * 9 / 10 : widest;
-  label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), room));
+  const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+  const int spacing = std::max(0, box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+  const int beside = margins.left() + margins.right() + box.iconPixmap().width() + 2 * spacing;
+  label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), widestMessageBox(box) - beside));
 }
 
 QMessageBox::Icon boxIcon(Icon icon) {

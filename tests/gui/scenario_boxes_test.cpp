@@ -96,6 +96,18 @@ TEST_F(ScenarioTest, TheStartMessageKeepsItsLinesWhole) {
   EXPECT_FALSE(run->boxes()[0].wrapped);
 }
 
+TEST_F(ScenarioTest, TheGreetingsParagraphsWrapInsideTheBox) {
+  folder.addShippedChapterTable();
+  run = std::make_unique<WindowScenario>(folder);
+  run->answerOk();  // the greeting
+  run->answerOk();  // what comes next
+  run->start();
+  ASSERT_GE(run->boxes().size(), 1u);
+  EXPECT_TRUE(run->boxes()[0].text.startsWith("Welcome to VCWinLog"));
+  EXPECT_TRUE(run->boxes()[0].wrapped);
+  EXPECT_FALSE(run->boxes()[0].cutOff);
+}
+
 TEST_F(ScenarioTest, ABoxWithoutATitleOfItsOwnShowsNone) {
   startRegistered();
   run->answerOk();

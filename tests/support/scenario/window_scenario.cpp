@@ -174,7 +174,10 @@ void WindowScenario::handle(QWidget* dialog) {
   if (box) {
     seen.text = box->text();
     seen.question = box->button(QMessageBox::Yes) != nullptr;
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) seen.wrapped = breaksALine(label);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      seen.wrapped = breaksALine(label);
+      seen.cutOff = label->geometry().right() > box->contentsRect().right();
+    }
   } else if (input) {
     seen.input = true;
     seen.text = input->labelText();

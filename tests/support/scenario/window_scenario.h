@@ -36,6 +36,7 @@ struct SeenBox {
   bool question = false;  // Yes and No
   bool input = false;     // an input box; `text` is its prompt
   bool wrapped = false;   // a line of the text was broken to fit the box
+  bool cutOff = false;    // the text reaches past the box's edge
 };
 
 // How the operator deals with the next dialog. `whileOpen` runs first, with the box on screen.
