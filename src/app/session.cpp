@@ -105,13 +105,7 @@ std::optional<char> Session::keyPress(Control& box, char typed) {
   auto it = handlers_.keyPress.find(box.name);
   if (it == handlers_.keyPress.end()) return typed;
   std::optional<char> result;
-  {
-    Handling running(handling_);
-    Context ctx = context();
-    result = it->second(ctx, typed);
-    afterEvent();
-  }
-  followRadio();
+  run([&](Context& ctx) { result = it->second(ctx, typed); });
   return result;
 }
 
@@ -152,12 +146,7 @@ void Session::tab(bool backwards) {
 }
 
 void Session::focusRequested(Control& control) {
-  {
-    Handling running(handling_);
-    moveFocus(*form_, control, *this);
-    afterEvent();
-  }
-  followRadio();
+  run([&](Context&) { moveFocus(*form_, control, *this); });
 }
 
 void Session::loginTab(bool backwards) {
@@ -175,14 +164,11 @@ void Session::contactEditFocusRequested(Control& control) { moveWindowFocus(cont
 
 void Session::moveWindowFocus(Control*& focus, Control& target) {
   if (focus == &target) return;
-  {
-    Handling running(handling_);
+  run([&](Context&) {
     if (focus) lostFocus(*focus);
     focus = &target;
     gotFocus(target);
-    afterEvent();
-  }
-  followRadio();
+  });
 }
 
 void Session::lineDoubleClicked(TextBox& view, int row) {
