@@ -1,50 +1,19 @@
 #include "gui/app_view.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "app/session.h"
-#include "gui/cp1252.h"
+#include "gui/key_input.h"
 #include "gui/qt_operator.h"
 
 namespace vc::gui {
 namespace {
-
-// The design size of each window in twips; the view scales it to the screen.
-constexpr int kMainWidthTwips = 15360, kMainHeightTwips = 9500;
-constexpr int kLoginWidthTwips = 10000, kLoginHeightTwips = 3900;
-constexpr double kPixelsPerTwipOnLogin = 1.0 / 12.0;
-constexpr int kContactEditWidthTwips = 10100, kContactEditHeightTwips = 2400;
-
-Key keyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Insert:
-      return Key::Insert;
-    case Qt::Key_Escape:
-      return Key::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return Key::Enter;
-    case Qt::Key_Tab:
-      return Key::Tab;
-    case Qt::Key_Backtab:
-      return Key::BackTab;
-    default:
-      break;
-  }
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (qtKey - Qt::Key_F1));
-  return Key::Other;
-}
 
 int shortcutCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   return qtKey | static_cast<int>(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
@@ -53,156 +22,32 @@ int shortcutCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 AppView::AppView(Session& session, std::string timingNote)
-    : session_(session), timingNote_(std::move(timingNote)) {
+    : session_(session),
+      main_(session, std::move(timingNote), [this] { sync(); }),
+      login_(session, [this] { sync(); }),
+      contactEdit_(session, [this] { sync(); }) {
   qApp->installEventFilter(this);
 }
 
 AppView::~AppView() { qApp->removeEventFilter(this); }
 
 QWidget* AppView::activeWindow() const {
-  if (contactEdit_ && contactEdit_->isVisible()) return contactEdit_.get();
-  if (login_ && login_->isVisible()) return login_.get();
-  return main_.get();
+  if (contactEditWindow() && contactEditWindow()->isVisible()) return contactEditWindow();
+  if (loginWindow() && loginWindow()->isVisible()) return loginWindow();
+  return mainWindow();
 }
 
 void AppView::open() {
-  buildLoginWindow();
-  buildMainWindow();
-  buildContactEditWindow();
+  login_.build();
+  rebuildMainWindow();
+  contactEdit_.build();
   sync();
 }
 
-void AppView::buildMainWindow() {
+void AppView::rebuildMainWindow() {
   builtGeneration_ = session_.generation();
-  mainView_.reset();
-  actions_.clear();
-  shortcutKeys_.clear();
   pressed_.clear();
-  // A reload can come from a handler the old window's widgets are still running.
-  if (main_) {
-    main_->hide();
-    main_.release()->deleteLater();
-  }
-  main_ = std::make_unique<QMainWindow>();
-  mainCanvas_ = new QWidget(main_.get());
-  QPalette blue = mainCanvas_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 160));
-  mainCanvas_->setPalette(blue);
-  mainCanvas_->setAutoFillBackground(true);
-  mainCanvas_->installEventFilter(this);
-  main_->setCentralWidget(mainCanvas_);
-  main_->resize(1280, 800);
-  mainView_ = std::make_unique<FormView>(mainCanvas_, session_, [this] { sync(); });
-  mainView_->bind(session_.form().controls(), kMainWidthTwips, kMainHeightTwips);
-  for (const Control* hint : {&session_.form().txtF1F8, &session_.form().txtF9})
-    mainView_->widgetOf(hint)->setToolTip(QString::fromStdString(timingNote_));
-  buildCounterGrid();
-  buildMenus();
-}
-
-void AppView::buildCounterGrid() {
-  MainForm& form = session_.form();
-  auto* frame = static_cast<QGroupBox*>(mainView_->widgetOf(&form.frmCounters));
-  // The frame's caption and its labels stand on the navy background, like the window's others.
-  QPalette captions = frame->palette();
-  captions.setColor(QPalette::WindowText, Qt::white);
-  frame->setPalette(captions);
-  auto* grid = new QGridLayout(frame);
-  auto caption = [frame](const std::string& text) {
-    auto* label = new QLabel(fromCp1252(text), frame);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-  };
-  grid->addWidget(caption("      B A N D"), 0, 1, 1, 8);
-  grid->addWidget(caption("M  O  D  E"), 0, 0);
-  for (int band = 0; band < kBandRows - 1; ++band) grid->addWidget(caption(kGridBandCaptions[band]), 1, band + 1);
-  for (int mode = 0; mode < kModeColumns; ++mode) {
-    grid->addWidget(caption(kGridModeCaptions[mode]), mode + 2, 0);
-    grid->addWidget(caption(kGridModeCaptions[mode]), mode + 2, kBandRows);
-    for (int band = 0; band < kBandRows; ++band) {
-      QWidget* box = mainView_->widgetOf(&form.gridBox(band, mode));
-      box->setParent(frame);
-      grid->addWidget(box, mode + 2, band < kBandRows - 1 ? band + 1 : kBandRows + 1);
-    }
-  }
-}
-
-void AppView::buildLoginWindow() {
-  login_ = std::make_unique<QWidget>();
-  login_->setWindowTitle(fromCp1252(session_.login().title));
-  login_->setFixedSize(static_cast<int>(kLoginWidthTwips * kPixelsPerTwipOnLogin),
-                       static_cast<int>(kLoginHeightTwips * kPixelsPerTwipOnLogin));
-  loginView_ = std::make_unique<FormView>(login_.get(), session_, [this] { sync(); });
-  loginView_->bind(session_.login().controls(), kLoginWidthTwips, kLoginHeightTwips);
-  QPalette blue = login_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 160));
-  login_->setPalette(blue);
-  if (auto* button = qobject_cast<QAbstractButton*>(loginView_->widgetOf(&session_.login().cmdLoginData)))
-    button->setText(fromCp1252(session_.login().cmdLoginDataCaption));
-}
-
-// The edit window is modal: the log can't grow under a contact being corrected.
-void AppView::buildContactEditWindow() {
-  ContactEditForm& form = session_.contactEdit();
-  contactEdit_ = std::make_unique<QWidget>();
-  contactEdit_->setWindowTitle(fromCp1252(form.title));
-  contactEdit_->setWindowModality(Qt::ApplicationModal);
-  contactEdit_->setFixedSize(static_cast<int>(kContactEditWidthTwips * kPixelsPerTwipOnLogin),
-                             static_cast<int>(kContactEditHeightTwips * kPixelsPerTwipOnLogin));
-  contactEditView_ = std::make_unique<FormView>(contactEdit_.get(), session_, [this] { sync(); });
-  contactEditView_->bind(form.controls(), kContactEditWidthTwips, kContactEditHeightTwips);
-  QPalette blue = contactEdit_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 160));
-  contactEdit_->setPalette(blue);
-  contactEdit_->setAutoFillBackground(true);
-  for (auto& [button, caption] : form.buttons())
-    if (auto* widget = qobject_cast<QAbstractButton*>(contactEditView_->widgetOf(button)))
-      widget->setText(fromCp1252(caption));
-}
-
-void AppView::buildMenus() {
-  QMenuBar* bar = main_->menuBar();
-  for (const MenuEntry& entry : session_.form().menu.menus()) {
-    if (entry.actsWhenClicked) {
-      QAction* action = bar->addAction(fromCp1252(entry.caption));
-      QObject::connect(action, &QAction::triggered, action, [this, name = entry.name] {
-        session_.command(name);
-        sync();
-      });
-      actions_[entry.name] = action;
-      continue;
-    }
-    addMenuEntries(bar->addMenu(fromCp1252(entry.caption)), entry);
-  }
-}
-
-void AppView::addMenuEntries(QMenu* menu, const MenuEntry& parent) {
-  actions_[parent.name] = menu->menuAction();
-  for (const MenuEntry& entry : parent.children) {
-    if (!entry.children.empty()) {
-      addMenuEntries(menu->addMenu(fromCp1252(entry.caption)), entry);
-      continue;
-    }
-    QAction* action = menu->addAction(fromCp1252(entry.caption));
-    auto choose = [this, name = entry.name] {
-      session_.command(name);
-      sync();
-    };
-    QObject::connect(action, &QAction::triggered, action, choose);
-    actions_[entry.name] = action;
-    if (entry.shortcut.empty()) continue;
-    QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(entry.shortcut));
-    shortcutKeys_.insert(sequence[0].toCombined());
-    if (entry.visible) {
-      action->setShortcut(sequence);
-    } else {
-      // A hidden menu entry's shortcut still works: the window itself carries it.
-      auto* windowAction = new QAction(main_.get());
-      windowAction->setShortcut(sequence);
-      QObject::connect(windowAction, &QAction::triggered, windowAction, choose);
-      main_->addAction(windowAction);
-    }
-  }
+  main_.build();
 }
 
 QWidget* AppView::prepareForBox() {
@@ -211,37 +56,25 @@ QWidget* AppView::prepareForBox() {
 }
 
 void AppView::sync() {
-  if (ended_ || syncing_ || !main_) return;
+  if (ended_ || syncing_ || !mainWindow()) return;
   const bool boxOpen = dialogOpen();
   if (boxOpen && (session_.endRequested() || builtGeneration_ != session_.generation())) return;
   if (session_.endRequested()) {
     ended_ = true;
     for (auto& [name, timer] : timers_) timer->stop();
-    if (main_) main_->hide();
-    if (login_) login_->hide();
+    mainWindow()->hide();
+    loginWindow()->hide();
     QApplication::quit();
     return;
   }
   syncing_ = true;
-  if (builtGeneration_ != session_.generation()) buildMainWindow();
-  mainView_->sync();
-  loginView_->sync();
-  contactEditView_->sync();
-  syncMenus();
+  if (builtGeneration_ != session_.generation()) rebuildMainWindow();
+  main_.sync();
+  login_.sync();
+  contactEdit_.sync(mainWindow());
   syncTimers();
-  syncWindows();
   if (!boxOpen) syncFocus();
   syncing_ = false;
-}
-
-void AppView::syncMenus() {
-  const MenuBar& menu = session_.form().menu;
-  for (auto& [name, action] : actions_) {
-    if (const MenuEntry* entry = menu.find(name)) {
-      action->setVisible(entry->visible);
-      action->setEnabled(entry->enabled);
-    }
-  }
 }
 
 void AppView::syncTimers() {
@@ -265,36 +98,13 @@ void AppView::syncTimers() {
   }
 }
 
-void AppView::syncWindows() {
-  const MainForm& form = session_.form();
-  main_->setWindowTitle(fromCp1252(form.title));
-  if (form.visible && !main_->isVisible()) main_->showMaximized();
-  if (!form.visible && main_->isVisible()) main_->hide();
-  if (session_.login().visible && !login_->isVisible()) {
-    login_->show();
-    login_->raise();
-    login_->activateWindow();
-  }
-  if (!session_.login().visible && login_->isVisible()) login_->hide();
-  const bool editing = session_.contactEdit().visible;
-  if (editing && !contactEdit_->isVisible()) {
-    contactEdit_->show();
-    contactEdit_->raise();
-    contactEdit_->activateWindow();
-  }
-  if (!editing && contactEdit_->isVisible()) {
-    contactEdit_->hide();
-    main_->activateWindow();  // the operator goes on where the window was opened from
-  }
-}
-
 void AppView::syncFocus() {
   // The menu bar and its menus keep the keyboard while the operator is in them.
-  if (QApplication::activePopupWidget() || main_->menuBar()->hasFocus()) return;
+  if (QApplication::activePopupWidget() || mainWindow()->menuBar()->hasFocus()) return;
   const bool loginActive = session_.login().visible;
-  QWidget* widget = loginActive ? loginView_->widgetOf(session_.login().focus)
-                                : mainView_->widgetOf(session_.form().focus);
-  if (session_.contactEdit().visible) widget = contactEditView_->widgetOf(session_.contactEdit().focus);
+  QWidget* widget = loginActive ? login_.view()->widgetOf(session_.login().focus)
+                                : main_.view()->widgetOf(session_.form().focus);
+  if (session_.contactEdit().visible) widget = contactEdit_.view()->widgetOf(session_.contactEdit().focus);
   if (widget && QApplication::focusWidget() != widget && widget->isVisible()) widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -302,17 +112,17 @@ AppView::Window AppView::windowOf(QObject* object) const {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return Window::None;
   QWidget* window = widget->window();
-  if (window == main_.get()) return Window::Main;
-  if (window == login_.get()) return Window::Login;
-  if (window == contactEdit_.get()) return Window::ContactEdit;
+  if (window == mainWindow()) return Window::Main;
+  if (window == loginWindow()) return Window::Login;
+  if (window == contactEditWindow()) return Window::ContactEdit;
   return Window::None;
 }
 
 FormView* AppView::viewOf(Window window) const {
   switch (window) {
-    case Window::Main: return mainView_.get();
-    case Window::Login: return loginView_.get();
-    case Window::ContactEdit: return contactEditView_.get();
+    case Window::Main: return main_.view();
+    case Window::Login: return login_.view();
+    case Window::ContactEdit: return contactEdit_.view();
     case Window::None: break;
   }
   return nullptr;
@@ -324,10 +134,10 @@ bool AppView::isOurs(QObject* object) const { return windowOf(object) != Window:
 bool AppView::openLineOfView(QObject* watched, QMouseEvent* event) {
   if (windowOf(watched) != Window::Main) return false;
   MainForm& form = session_.form();
-  Control* control = mainView_->controlOf(static_cast<QWidget*>(watched));
+  Control* control = main_.view()->controlOf(static_cast<QWidget*>(watched));
   if (control != &form.txtRecentLog && control != &form.txtPrevCon) return false;
   auto* box = static_cast<TextBox*>(control);
-  auto* view = qobject_cast<QPlainTextEdit*>(mainView_->widgetOf(box));
+  auto* view = qobject_cast<QPlainTextEdit*>(main_.view()->widgetOf(box));
   if (!view) return false;
   const int row = view->cursorForPosition(view->viewport()->mapFrom(static_cast<QWidget*>(watched),
                                                                      event->position().toPoint()))
@@ -340,15 +150,13 @@ bool AppView::openLineOfView(QObject* watched, QMouseEvent* event) {
 bool AppView::eventFilter(QObject* watched, QEvent* event) {
   if (ended_) return false;
   switch (event->type()) {
-    case QEvent::Resize:
-      if (watched == mainCanvas_ && mainView_) mainView_->layout();
-      return false;
     case QEvent::MouseButtonDblClick:
       return openLineOfView(watched, static_cast<QMouseEvent*>(event));
     case QEvent::ShortcutOverride: {
       // A line edit would claim Ctrl+X and the like for itself; the menu's shortcuts win.
       auto* key = static_cast<QKeyEvent*>(event);
-      return isOurs(watched) && windowOf(watched) != Window::ContactEdit && shortcutKeys_.count(shortcutCode(key->key(), key->modifiers())) > 0;
+      return isOurs(watched) && windowOf(watched) != Window::ContactEdit &&
+             main_.isShortcut(shortcutCode(key->key(), key->modifiers()));
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -380,7 +188,7 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
 // takes them itself; when the arrows have moved on to an entry of the bar without a menu
 // ("&Clear", "E&Xit"), the bar keeps the keyboard until the operator chooses or leaves it.
 bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
-  QMenuBar* bar = main_ ? main_->menuBar() : nullptr;
+  QMenuBar* bar = mainWindow() ? mainWindow()->menuBar() : nullptr;
   if (!bar) return false;
   if (QWidget* popup = QApplication::activePopupWidget()) {
     walkingMenus_ = qobject_cast<QMenu*>(popup) != nullptr;
@@ -402,11 +210,11 @@ bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
 bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
   auto* widget = static_cast<QWidget*>(receiver);
   const Window window = windowOf(widget);
-  if (window == Window::ContactEdit) return handleContactEditKey(widget, event);
+  if (window == Window::ContactEdit) return contactEdit_.handleKey(widget, event);
   const bool inLogin = window == Window::Login;
   Control* control = viewOf(window)->controlOf(widget);
   const Key key = keyOf(event->key());
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  const bool plain = withoutCtrlOrAlt(*event);
 
   if (event->type() == QEvent::KeyRelease) return handleKeyRelease(control, inLogin, event);
   if (!event->isAutoRepeat()) pressed_[event->key()] = plain && !(event->modifiers() & Qt::ShiftModifier);
@@ -431,55 +239,7 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
     return true;
   }
 
-  return typeKey(widget, control, event);
-}
-
-// Enter saves (or presses the button that has the focus), Esc cancels, Tab moves along the
-// window's own tab order; typed characters follow the field's key rules.
-bool AppView::handleContactEditKey(QWidget* widget, QKeyEvent* event) {
-  Control* control = contactEditView_->controlOf(widget);
-  const Key key = keyOf(event->key());
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (event->type() == QEvent::KeyRelease) {
-    if (event->isAutoRepeat()) return false;
-    if (control) session_.keyReleasedIn(*control);
-    sync();
-    return key == Key::Escape || key == Key::Enter;
-  }
-  if ((key == Key::Tab || key == Key::BackTab) && plain) {
-    session_.contactEditTab(key == Key::BackTab);
-    sync();
-    return true;
-  }
-  if (key == Key::Enter || key == Key::Escape) {
-    const bool onButton = qobject_cast<QAbstractButton*>(widget) && control;
-    session_.command(key == Key::Escape ? "cmdEditCancel" : onButton ? control->name : "cmdEditSave");
-    sync();
-    return true;
-  }
-  return typeKey(widget, control, event);
-}
-
-// A character typed into a text box: the field's key rules decide what goes in.
-bool AppView::typeKey(QWidget* widget, Control* control, QKeyEvent* event) {
-  const Key key = keyOf(event->key());
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  auto* edit = qobject_cast<QLineEdit*>(widget);
-  auto* box = dynamic_cast<TextBox*>(control);
-  const QString typed = event->text();
-  if (!edit || !box || !plain || typed.size() != 1 || (!typed[0].isPrint() && key != Key::Enter)) return false;
-  const char byte = toCp1252(typed)[0];
-  std::optional<char> inserted = session_.keyPress(*box, byte);
-  if (inserted && *inserted == byte && key != Key::Enter) {
-    sync();
-    return false;  // the line edit inserts it; its edit signal updates the model
-  }
-  if (inserted && key != Key::Enter) {
-    edit->insert(fromCp1252(std::string(1, *inserted)));
-    session_.textEdited(*box, toCp1252(edit->text()));
-  }
-  sync();
-  return true;
+  return typeIntoField(session_, widget, control, event, [this] { sync(); });
 }
 
 // The window's key-up keys act for a key pressed alone; a key that was pressed with Ctrl, Shift

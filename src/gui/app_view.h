@@ -1,21 +1,20 @@
 #pragma once
-// The Qt view of the running program: the maximised main window and the login window, the
-// menu bar, one QTimer per model timer, and the key preview that hands every key to the
-// session before the focused control sees it. After each event it mirrors the model.
+// The Qt view of the running program: the program's windows (main, login, contact edit), one
+// QTimer per model timer, and the key preview that hands every key to the session before the
+// focused control sees it. After each event it mirrors the model.
 
-#include <QMainWindow>
 #include <QObject>
 #include <QTimer>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
-#include "gui/form_view.h"
+#include "gui/contact_edit_window.h"
+#include "gui/login_window.h"
+#include "gui/main_window.h"
 
 namespace vc {
 class Session;
-struct MenuEntry;
 }
 
 namespace vc::gui {
@@ -36,9 +35,9 @@ class AppView : public QObject {
   // the moment it was opened; returns the window the box belongs to.
   QWidget* prepareForBox();
 
-  QMainWindow* mainWindow() const { return main_.get(); }
-  QWidget* loginWindow() const { return login_.get(); }
-  QWidget* contactEditWindow() const { return contactEdit_.get(); }
+  QMainWindow* mainWindow() const { return main_.window(); }
+  QWidget* loginWindow() const { return login_.window(); }
+  QWidget* contactEditWindow() const { return contactEdit_.window(); }
   // The window dialogs belong to.
   QWidget* activeWindow() const;
 
@@ -46,40 +45,24 @@ class AppView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildMainWindow();
-  void buildLoginWindow();
-  void buildContactEditWindow();
   // Which of the program's windows a widget belongs to.
   enum class Window { None, Main, Login, ContactEdit };
   Window windowOf(QObject* object) const;
   FormView* viewOf(Window window) const;
   bool openLineOfView(QObject* watched, class QMouseEvent* event);
-  void buildMenus();
-  void addMenuEntries(class QMenu* menu, const MenuEntry& entry);
-  void buildCounterGrid();
-  void syncMenus();
+  void rebuildMainWindow();
   void syncTimers();
   void syncFocus();
-  void syncWindows();
   bool handleKey(QObject* receiver, class QKeyEvent* event);
-  bool handleContactEditKey(QWidget* widget, class QKeyEvent* event);
-  bool typeKey(QWidget* widget, Control* control, class QKeyEvent* event);
   bool handleKeyRelease(Control* control, bool inLogin, class QKeyEvent* event);
   bool handleMenuKey(QObject* watched, class QKeyEvent* event);
   bool isOurs(QObject* object) const;
 
   Session& session_;
-  std::string timingNote_;
-  std::unique_ptr<QMainWindow> main_;
-  std::unique_ptr<QWidget> login_;
-  QWidget* mainCanvas_ = nullptr;
-  std::unique_ptr<FormView> mainView_;
-  std::unique_ptr<FormView> loginView_;
-  std::unique_ptr<QWidget> contactEdit_;
-  std::unique_ptr<FormView> contactEditView_;
-  std::map<std::string, class QAction*> actions_;
+  MainWindow main_;
+  LoginWindow login_;
+  ContactEditWindow contactEdit_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
-  std::set<int> shortcutKeys_;  // key + modifiers of every menu shortcut
   // The keys whose press reached the key preview, and whether each was pressed alone (no Ctrl,
   // Shift or Alt); a key whose press was a menu shortcut is not here.
   std::map<int, bool> pressed_;

@@ -1,0 +1,82 @@
+#include "gui/contact_edit_window.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include "app/session.h"
+#include "gui/cp1252.h"
+#include "gui/key_input.h"
+
+namespace vc::gui {
+namespace {
+
+// The design size of the window in twips, and its fixed scale.
+constexpr int kContactEditWidthTwips = 10100, kContactEditHeightTwips = 2400;
+constexpr double kPixelsPerTwip = 1.0 / 12.0;
+
+}  // namespace
+
+ContactEditWindow::ContactEditWindow(Session& session, std::function<void()> changed)
+    : session_(session), changed_(std::move(changed)) {}
+
+ContactEditWindow::~ContactEditWindow() = default;
+
+void ContactEditWindow::build() {
+  ContactEditForm& form = session_.contactEdit();
+  window_ = std::make_unique<QWidget>();
+  window_->setWindowTitle(fromCp1252(form.title));
+  window_->setWindowModality(Qt::ApplicationModal);
+  window_->setFixedSize(static_cast<int>(kContactEditWidthTwips * kPixelsPerTwip),
+                        static_cast<int>(kContactEditHeightTwips * kPixelsPerTwip));
+  view_ = std::make_unique<FormView>(window_.get(), session_, changed_);
+  view_->bind(form.controls(), kContactEditWidthTwips, kContactEditHeightTwips);
+  QPalette blue = window_->palette();
+  blue.setColor(QPalette::Window, QColor(0, 0, 160));
+  window_->setPalette(blue);
+  window_->setAutoFillBackground(true);
+  for (auto& [button, caption] : form.buttons())
+    if (auto* widget = qobject_cast<QAbstractButton*>(view_->widgetOf(button)))
+      widget->setText(fromCp1252(caption));
+}
+
+void ContactEditWindow::sync(QWidget* openedFrom) {
+  view_->sync();
+  const bool editing = session_.contactEdit().visible;
+  if (editing && !window_->isVisible()) {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (!editing && window_->isVisible()) {
+    window_->hide();
+    openedFrom->activateWindow();  // the operator goes on where the window was opened from
+  }
+}
+
+// Enter saves (or presses the button that has the focus), Esc cancels, Tab moves along the
+// window's own tab order; typed characters follow the field's key rules.
+bool ContactEditWindow::handleKey(QWidget* widget, QKeyEvent* event) {
+  Control* control = view_->controlOf(widget);
+  const Key key = keyOf(event->key());
+  const bool plain = withoutCtrlOrAlt(*event);
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->isAutoRepeat()) return false;
+    if (control) session_.keyReleasedIn(*control);
+    changed_();
+    return key == Key::Escape || key == Key::Enter;
+  }
+  if ((key == Key::Tab || key == Key::BackTab) && plain) {
+    session_.contactEditTab(key == Key::BackTab);
+    changed_();
+    return true;
+  }
+  if (key == Key::Enter || key == Key::Escape) {
+    const bool onButton = qobject_cast<QAbstractButton*>(widget) && control;
+    session_.command(key == Key::Escape ? "cmdEditCancel" : onButton ? control->name : "cmdEditSave");
+    changed_();
+    return true;
+  }
+  return typeIntoField(session_, widget, control, event, changed_);
+}
+
+}  // namespace vc::gui
