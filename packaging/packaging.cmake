@@ -35,7 +35,9 @@ set(CPACK_PACKAGE_NAME vcwinlog)
 set(CPACK_PACKAGE_VENDOR "The VCWinLog developers")
 set(CPACK_PACKAGE_CONTACT "VCWinLog developers <vcwinlog@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "contest logger for the Varden Corvale QSO Party")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: set() with several strings would join them into a list, putting a ";" at the
+# start of every line after the first.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "VCWinLog logs the contacts of one operator in the yearly Varden Corvale QSO\n"
     "Party: it checks each contact as it is typed (dupes by band and mode, earlier\n"
     "contacts, valid and new chapters), keeps the tallies and the claimed score on\n"

@@ -29,6 +29,7 @@ for library in libqt6widgets6 libqt6serialport6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
 done
 version=$(dpkg-deb --field "$deb" Version)
+if dpkg-deb --field "$deb" Description | grep -q '^ *;'; then fail "a line of the Description starts with ;"; fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
