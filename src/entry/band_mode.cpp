@@ -47,10 +47,10 @@ void registerBandModeHandlers(HandlerTable& table) {
                                 std::pair{"mnuDigitalMode", kDigitalIndex}})
     table.commands[command] = [index](Context& ctx) { selectMode(ctx.form, index); };
 
-  // Bands 6 and 2 have no command; they are chosen in the box.
   for (auto [command, index] : {std::pair{"mnuBandMode160", 0}, std::pair{"mnuBandMode80", 1},
                                 std::pair{"mnuBandMode40", 2}, std::pair{"mnuBandMode20", 3},
-                                std::pair{"mnuBandMode15", 4}, std::pair{"mnuBandMode10", 5}})
+                                std::pair{"mnuBandMode15", 4}, std::pair{"mnuBandMode10", 5},
+                                std::pair{"mnuBandMode6", 6}, std::pair{"mnuBandMode2", 7}})
     table.commands[command] = [index](Context& ctx) { selectBand(ctx.form, index); };
 
   // A mode chosen in the box switches the chapter sets only when the cursor leaves the box.

@@ -186,7 +186,9 @@ bool AppView::eventFilter(QObject* watched, QEvent* event) {
 
 // While the menu bar or one of its menus is in use, the keys are theirs. A menu that is open
 // takes them itself; when the arrows have moved on to an entry of the bar without a menu
-// ("&Clear", "E&Xit"), the bar keeps the keyboard until the operator chooses or leaves it.
+// ("&Clear", "E&Xit"), or a menu was closed with Escape, the bar is still highlighted without
+// having the keyboard: the keys are handed to it. A key the bar has no use for ends the walk
+// through the menus and does what it does in the window.
 bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
   QMenuBar* bar = mainWindow() ? mainWindow()->menuBar() : nullptr;
   if (!bar) return false;
@@ -198,13 +200,29 @@ bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
     walkingMenus_ = bar->activeAction() != nullptr;
     return false;
   }
+  // The key handed to the bar comes back here on its way up to the bar's window.
+  if (handingToMenuBar_) return false;
   if (!walkingMenus_ || !bar->activeAction()) {
     walkingMenus_ = false;
     return false;
   }
-  if (event->type() == QEvent::KeyPress) QApplication::sendEvent(bar, event);
-  walkingMenus_ = bar->activeAction() != nullptr;
-  return true;
+  if (event->type() != QEvent::KeyPress) return true;
+  if (handToMenuBar(bar, event)) {
+    walkingMenus_ = bar->activeAction() != nullptr;
+    return true;
+  }
+  QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  handToMenuBar(bar, &leave);
+  walkingMenus_ = false;
+  return false;
+}
+
+bool AppView::handToMenuBar(QMenuBar* bar, QKeyEvent* event) {
+  handingToMenuBar_ = true;
+  event->accept();
+  QApplication::sendEvent(bar, event);
+  handingToMenuBar_ = false;
+  return event->isAccepted();
 }
 
 bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {

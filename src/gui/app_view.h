@@ -56,6 +56,8 @@ class AppView : public QObject {
   bool handleKey(QObject* receiver, class QKeyEvent* event);
   bool handleKeyRelease(Control* control, bool inLogin, class QKeyEvent* event);
   bool handleMenuKey(QObject* watched, class QKeyEvent* event);
+  // Sends a key to the menu bar; returns whether the bar used it.
+  bool handToMenuBar(class QMenuBar* bar, class QKeyEvent* event);
   bool isOurs(QObject* object) const;
 
   Session& session_;
@@ -67,6 +69,7 @@ class AppView : public QObject {
   // Shift or Alt); a key whose press was a menu shortcut is not here.
   std::map<int, bool> pressed_;
   bool walkingMenus_ = false;  // the operator has moved through the menus with the keyboard
+  bool handingToMenuBar_ = false;
   int builtGeneration_ = -1;
   bool syncing_ = false;
   bool ended_ = false;

@@ -83,7 +83,9 @@ MenuBar::MenuBar() {
             entry("mnuPhoneMode", "Phone Mode", "Ctrl+P"), entry("mnuCWMode", "CW Mode", "Ctrl+W"),
             entry("mnuBandMode10", "BandMode10", "Ctrl+F1"), entry("mnuBandMode15", "BandMode15", "Ctrl+F5"),
             entry("mnuBandMode20", "BandMode20", "Ctrl+F2"), entry("mnuBandMode40", "BandMode40", "Ctrl+F4"),
-            entry("mnuBandMode80", "BandMode80", "Ctrl+F8"), entry("mnuBandMode160", "BandMode160", "Ctrl+F6")}),
+            entry("mnuBandMode80", "BandMode80", "Ctrl+F8"), entry("mnuBandMode160", "BandMode160", "Ctrl+F6"),
+            // 6 m and 2 m from the keyboard as well, after the window's own entries.
+            entry("mnuBandMode6", "BandMode6", "Ctrl+F3"), entry("mnuBandMode2", "BandMode2", "Ctrl+F7")}),
       menu("mnuTimers", "Timers",
            {menu("mnuBonusTimer", "BonusTimer",
                  {entry("mnuBonusTimerOn", "ON"), entry("mnuBonusTimeroff", "OFF")}),

@@ -46,7 +46,8 @@ TEST_F(BandModeTest, ModeCommandsSwitchTheChapterSetAtOnce) {
 TEST_F(BandModeTest, BandCommandsSelectTheirBand) {
   const std::pair<const char*, const char*> cases[] = {{"mnuBandMode160", "160"}, {"mnuBandMode80", "80"},
                                                        {"mnuBandMode40", "40"},   {"mnuBandMode20", "20"},
-                                                       {"mnuBandMode15", "15"},   {"mnuBandMode10", "10"}};
+                                                       {"mnuBandMode15", "15"},   {"mnuBandMode10", "10"},
+                                                       {"mnuBandMode6", "6"},     {"mnuBandMode2", "2"}};
   for (auto [command, band] : cases) {
     driver.command(command);
     EXPECT_EQ(form().cboBand.text(), band) << command;

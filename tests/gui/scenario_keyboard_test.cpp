@@ -1,0 +1,102 @@
+// The keyboard through a whole session: menus opened and left, the band commands, keys that
+// reach the window after a menu has been closed.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <functional>
+
+#include "gui/scenario_fixture.h"
+
+namespace vc::test {
+namespace {
+
+// A menu opened with Alt+letter and closed with Escape hands the keyboard back: the next
+// Alt+letter opens its menu, a shortcut runs its command and typing goes into the entry row.
+TEST_F(ScenarioTest, KeysAfterAMenuWasClosedDoWhatTheyDo) {
+  startRegistered();
+  logContact("K1ABC", "", "", "012", "SAM");
+
+  run->key(Qt::Key_F, Qt::AltModifier);
+  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->title(), "&File");
+  run->key(Qt::Key_Escape);
+  run->key(Qt::Key_V, Qt::AltModifier);
+  open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->title(), "&View");
+  run->key(Qt::Key_Escape);
+  run->key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  run->answerOk();
+  run->key(Qt::Key_R, Qt::ControlModifier);  // Recount
+  ASSERT_FALSE(run->boxes().empty());
+  EXPECT_TRUE(run->boxes().back().text.startsWith("RECOUNT has completed"));
+  logContact("W1AW", "56", "", "013", "BOB");
+
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{
+                logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 "),
+                logLine("W1AW    ", "56  ", "59  ", "013", "BOB    ", "09/18/2021", "19:35 "),
+            }));
+  EXPECT_EQ(run->focused(), run->field("txtCallsign"));
+}
+
+// However a menu was opened and left, the next key finds the program running: a table of the
+// ways in and out of the menus, each followed by each kind of key.
+TEST_F(ScenarioTest, AnyKeyAfterAnyWayOutOfTheMenusLeavesTheProgramRunning) {
+  startRegistered();
+  const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+      {"Alt+F Esc", [&] { run->key(Qt::Key_F, Qt::AltModifier); run->key(Qt::Key_Escape); }},
+      {"Alt+F Esc Esc", [&] { run->key(Qt::Key_F, Qt::AltModifier); run->key(Qt::Key_Escape); run->key(Qt::Key_Escape); }},
+      {"Alt+F Right (Clear)", [&] { run->key(Qt::Key_F, Qt::AltModifier); run->key(Qt::Key_Right); }},
+      {"Alt alone", [&] { run->altAlone(); }},
+      {"Alt alone Down Esc", [&] { run->altAlone(); run->key(Qt::Key_Down); run->key(Qt::Key_Escape); }},
+      {"click View Esc", [&] { run->clickMenu({"&View"}); run->key(Qt::Key_Escape); }},
+  };
+  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> nextKeys = {
+      {Qt::Key_V, Qt::AltModifier}, {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_F9, Qt::NoModifier},
+      {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+  for (const auto& [way, leave] : waysOut) {
+    for (const auto& [key, modifiers] : nextKeys) {
+      SCOPED_TRACE(std::string(way) + " then " + QKeySequence(key | modifiers).toString().toStdString());
+      leave();
+      run->key(key, modifiers);
+      for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i) run->key(Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_EQ(run->field("txtCallsign")->text(), "");
+      EXPECT_TRUE(run->unexpected().empty());
+    }
+  }
+  // Out of the menus for good, the entry row takes a whole contact.
+  run->key(Qt::Key_Escape);
+  run->key(Qt::Key_Escape);
+  run->key(Qt::Key_P, Qt::ControlModifier);  // back to phone after Ctrl+W
+  ASSERT_EQ(run->focused(), run->field("txtCallsign"));
+  logContact("K1ABC", "", "", "012", "SAM");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 ")}));
+}
+
+// Every band of the box has its Ctrl+function key, 6 m and 2 m included.
+TEST_F(ScenarioTest, EveryBandIsChosenFromTheKeyboard) {
+  startRegistered();
+  run->key(Qt::Key_F3, Qt::ControlModifier);
+  logContact("K1ABC", "", "", "012", "SAM");
+  run->key(Qt::Key_F7, Qt::ControlModifier);
+  logContact("W1AW", "", "", "013", "BOB");
+  run->key(Qt::Key_F6, Qt::ControlModifier);
+  logContact("N2XYZ", "", "", "014", "TOM");
+
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{
+                logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 ", "6  "),
+                logLine("W1AW    ", "59  ", "59  ", "013", "BOB    ", "09/18/2021", "19:35 ", "2  "),
+                logLine("N2XYZ   ", "59  ", "59  ", "014", "TOM    ", "09/18/2021", "19:35 ", "160"),
+            }));
+}
+
+}  // namespace
+}  // namespace vc::test
