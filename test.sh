@@ -12,7 +12,9 @@ case "${1:-}" in
 esac
 ./scripts/prepare.sh "$build" "${options[@]}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1:suppressions=$PWD/tests/sanitizers/asan.supp}"
+# fast_unwind_on_malloc=0: Hamlib has no frame pointers; the leak suppressions need the Hamlib
+# call an allocation was made under on its stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:suppressions=$PWD/tests/sanitizers/asan.supp}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # A test that hangs (a helper process it started kept running) fails after five minutes.

@@ -8,6 +8,7 @@
 #include "entry/log_view.h"
 #include "entry/number_entry.h"
 #include "maintenance/contact_edit.h"
+#include "maintenance/rebuild_mark.h"
 #include "maintenance/recount.h"
 #include "records/line_format.h"
 #include "records/number_pattern.h"
@@ -110,10 +111,15 @@ void applyCorrection(Context& ctx, const ContactCorrection& correction, const st
   }
   Result<std::string> corrected = correctedLog(log.value, correction);
   if (!corrected.ok()) return report(ctx, *corrected.error);
+  // From the log's rename to the lists' the two disagree; a crash between leaves the mark.
+  RebuildMark mark(ctx.folder);
+  if (mark.failure()) return report(ctx, *mark.failure());
   if (Failure failure = replaceLog(ctx.folder, log.value, corrected.value)) return report(ctx, *failure);
   close(e);
-  if (std::optional<std::string> invalid = rebuildTallies(ctx, table, corrected.value))
-    ctx.op.message("The Chapter  " + *invalid +
+  const TallyRebuild rebuilt = rebuildTallies(ctx, table, corrected.value);
+  if (!rebuilt.filesWritten) mark.keep();
+  if (rebuilt.invalidChapter)
+    ctx.op.message("The Chapter  " + *rebuilt.invalidChapter +
                        " in your log is invalid!  The counters and chapter lists are rebuilt when it is corrected.",
                    std::nullopt, Icon::Exclamation);
   DisplayLog(ctx);

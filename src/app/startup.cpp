@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/login_window.h"
+#include "app/start_housekeeping.h"
 #include "app/start_message.h"
 #include "entry/log_view.h"
 #include "morse/keying.h"
@@ -102,15 +103,17 @@ void showRecentLog(Context& ctx) {
 
 // Creates a missing log. A log that can be read but not written still holds contacts: they
 // are counted and shown, and the operator learns now, not at the next Insert, that no contact
-// can be logged. A log that can't be read either is reported once, and the tallies and the
-// recent log stay empty. True when the log can be read.
+// can be logged. A log that can't be read (missing and not to be made, not a file, far too
+// large) is reported once, and the tallies and the recent log stay empty. True when the log
+// can be read.
 bool checkLog(Context& ctx) {
   Failure unwritable = touchFile(ctx.folder, kLogFile);
-  if (!unwritable) return true;
-  if (!readWholeFile(ctx.folder, kLogFile).ok()) {
-    reportError(ctx.op, *unwritable, own_line::startUp);
+  if (Result<std::string> log = readWholeFile(ctx.folder, kLogFile); !log.ok()) {
+    const bool missing = log.error->number == error_number::fileNotFound;
+    reportError(ctx.op, missing && unwritable ? *unwritable : *log.error, own_line::startUp);
     return false;
   }
+  if (!unwritable) return true;
   ctx.op.message("VCWinLog can't write to the Log file\r\n" + ctx.folder.file(kLogFile).string() + "\r\n(" +
                      unwritable->description + ").\r\nThe contacts in it are counted, but no contact can be "
                      "logged until the file can be written.",
@@ -125,9 +128,12 @@ void runStartUp(Context& ctx, Keying& keying) {
   resetKeying(keying);
   setDefaults(form);
 
-  // No readable login record: the first run, on which the station's details are collected.
+  // No readable login record: the first run, on which the station's details are collected. A
+  // record that is there but can't be read (not a file, far too large) is reported first.
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   const bool firstRun = !login.ok();
+  if (firstRun && login.error->number != error_number::fileNotFound)
+    reportError(ctx.op, *login.error, own_line::loginFileRead);
   const LoginRecord station = firstRun ? LoginRecord{} : login.value;
   if (firstRun) {
     greetNewStation(ctx.op);
@@ -137,10 +143,12 @@ void runStartUp(Context& ctx, Keying& keying) {
     takeStationValues(form, station);
   }
   showStation(form, station);
+  sweepWorkFiles(ctx.folder, station);
   createMissingFiles(ctx.folder);
   if (!chapterTablePresent(ctx)) return;
   ensureStartMessageFlag(ctx);
   const bool logReadable = checkLog(ctx);
+  if (logReadable) finishUnfinishedRebuild(ctx);
   loadWorkedChapterLists(ctx);
   loadMessages(ctx, station);
   if (logReadable) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "maintenance/rebuild_mark.h"
 #include "records/bonus_calls.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
@@ -65,9 +66,12 @@ void zeroTallies(Context& ctx) {
 void DeleteLog(Context& ctx) {
   if (!ctx.op.ask(std::string(kFirstQuestion))) return;
   if (!ctx.op.ask(std::string(kSecondQuestion))) return;
-  if (!deleteFiles(ctx)) return;
+  // The log goes first; lists left behind by a crash are emptied at the next start.
+  RebuildMark mark(ctx.folder);
+  if (mark.failure()) return endAfterFailure(ctx, *mark.failure());
+  if (!deleteFiles(ctx)) return mark.keep();
   ctx.form.txtRecentLog.text.clear();
-  if (!recreateFiles(ctx)) return;
+  if (!recreateFiles(ctx)) return mark.keep();
   zeroTallies(ctx);
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "maintenance/rebuild_mark.h"
 #include "records/bonus_calls.h"
 #include "records/chapter_table.h"
 #include "records/line_format.h"
@@ -112,8 +113,9 @@ class ListRebuild {
 
 // The new files are written and put on disk, with one wait for the disk for all four, and each
 // is then renamed over its old one: at every moment each file holds either its old lists or its
-// new ones, whole, and a file whose new one can't be written keeps the old.
-void writeFiles(Context& ctx, const RebuiltLists& lists) {
+// new ones, whole, and a file whose new one can't be written keeps the old. True when every
+// file took its new lists.
+bool writeFiles(Context& ctx, const RebuiltLists& lists) {
   const std::array<std::string, 4> files = {workedChapterFile(ChapterMode::Phone), workedChapterFile(ChapterMode::CW),
                                             workedChapterFile(ChapterMode::Digital), kBonusCallFile};
   FileReplacements replacements(ctx.folder);
@@ -127,9 +129,15 @@ void writeFiles(Context& ctx, const RebuiltLists& lists) {
   }
   replacements.write(kBonusCallFile, lists.bonusCalls);
   replacements.sync();
-  for (const std::string& file : files)
-    if (Failure failure = replacements.install(file)) report(ctx, *failure);
+  bool written = true;
+  for (const std::string& file : files) {
+    if (Failure failure = replacements.install(file)) {
+      report(ctx, *failure);
+      written = false;
+    }
+  }
   if (Failure failure = touchFile(ctx.folder, kLogFile)) report(ctx, *failure);
+  return written;
 }
 
 bool holdsContact(std::string_view log) {
@@ -148,8 +156,7 @@ void showLists(MainForm& form, const RebuiltLists& lists) {
 
 }  // namespace
 
-std::optional<std::string> rebuildTallies(Context& ctx, const std::vector<ChapterRecord>& chapterTable,
-                                          std::string_view log) {
+TallyRebuild rebuildTallies(Context& ctx, const std::vector<ChapterRecord>& chapterTable, std::string_view log) {
   // One pass checks the chapters, gathers the lists and counts every contact from zero.
   const ChapterVouch vouch(chapterTable);
   ListRebuild rebuild(vouch);
@@ -159,14 +166,22 @@ std::optional<std::string> rebuildTallies(Context& ctx, const std::vector<Chapte
     counting.add(record);
     return true;
   });
-  if (rebuild.invalidChapter) return rebuild.invalidChapter;
+  if (rebuild.invalidChapter) return {rebuild.invalidChapter, false};
   if (unreadLine) counting.fail(*unreadLine);
 
-  writeFiles(ctx, rebuild.lists);
+  const bool written = writeFiles(ctx, rebuild.lists);
   showLists(ctx.form, rebuild.lists);
   // The chapter totals come from the rebuilt lists.
   counting.finish(ctx);
-  return std::nullopt;
+  return {std::nullopt, written};
+}
+
+TallyRebuild rebuildListFiles(Context& ctx, const std::vector<ChapterRecord>& chapterTable, std::string_view log) {
+  const ChapterVouch vouch(chapterTable);
+  ListRebuild rebuild(vouch);
+  readQsoFields(log, [&](const QsoFields& record, int) { return rebuild.take(record); });
+  if (rebuild.invalidChapter) return {rebuild.invalidChapter, false};
+  return {std::nullopt, writeFiles(ctx, rebuild.lists)};
 }
 
 void Recount(Context& ctx) {
@@ -185,11 +200,16 @@ void Recount(Context& ctx) {
   // A table without records vouches for no chapter; the log is not to blame for that.
   if (table.value.empty()) return report(ctx, emptyChapterTable());
 
-  if (std::optional<std::string> invalid = rebuildTallies(ctx, table.value, log.value)) {
-    ctx.op.message(invalidChapterText(*invalid));
+  // The lists are replaced one file after another; a crash on the way leaves the mark.
+  RebuildMark mark(ctx.folder);
+  if (mark.failure()) return report(ctx, *mark.failure());
+  const TallyRebuild rebuilt = rebuildTallies(ctx, table.value, log.value);
+  if (rebuilt.invalidChapter) {
+    ctx.op.message(invalidChapterText(*rebuilt.invalidChapter));
     ctx.window.endProgram();
     return;
   }
+  if (!rebuilt.filesWritten) mark.keep();
   ctx.op.message(std::string(kRecountCompleted));
 }
 

@@ -10,6 +10,7 @@
 namespace vc {
 namespace {
 
+constexpr std::string_view kReadMessages = "This error occurred reading the CW messages";
 
 Messages defaultMessages(const LoginRecord& station) {
   const std::string signature = "DE " + station.callsign + " K";
@@ -18,10 +19,13 @@ Messages defaultMessages(const LoginRecord& station) {
 }
 
 // The first nine fields, which may stand on one line or spread over several; none when the
-// file can't be read or holds fewer.
-std::optional<Messages> readMessages(const DataFolder& folder) {
-  Result<std::string> bytes = readWholeFile(folder, kMessageFile);
-  if (!bytes.ok()) return std::nullopt;
+// file is missing or holds fewer. A file that is there but can't be read is reported.
+std::optional<Messages> readMessages(Context& ctx) {
+  Result<std::string> bytes = readWholeFile(ctx.folder, kMessageFile, size_limit::settingsFile);
+  if (!bytes.ok()) {
+    if (bytes.error->number != error_number::fileNotFound) reportError(ctx.op, *bytes.error, kReadMessages);
+    return std::nullopt;
+  }
   Messages messages;
   std::size_t count = 0;
   forEachLine(bytes.value, [&](std::string_view line, int) {
@@ -47,7 +51,7 @@ void BufferRecord(Context& ctx) {
 }
 
 void loadMessages(Context& ctx, const LoginRecord& station) {
-  const Messages messages = readMessages(ctx.folder).value_or(defaultMessages(station));
+  const Messages messages = readMessages(ctx).value_or(defaultMessages(station));
   auto boxes = ctx.form.messageBoxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->text = messages[i];
 }

@@ -9,6 +9,7 @@ namespace vc {
 namespace {
 
 constexpr std::string_view kSaveSettings = "This error occurred saving the radio settings";
+constexpr std::string_view kReadSettings = "This error occurred reading the radio settings; no radio is followed";
 
 }  // namespace
 
@@ -20,7 +21,10 @@ void RadioFollower::attach(Radio& radio, RadioChooser& chooser, std::optional<Ra
 
 void RadioFollower::connect(Context& ctx) {
   if (!radio_) return;
-  use(forThisRun_ ? *forThisRun_ : readRadioSettings(ctx.folder));
+  if (forThisRun_) return use(*forThisRun_);
+  Result<RadioSettings> kept = readRadioSettings(ctx.folder);
+  if (!kept.ok()) reportError(ctx.op, *kept.error, kReadSettings);
+  use(kept.value);
 }
 
 void RadioFollower::use(const RadioSettings& settings) {

@@ -17,10 +17,14 @@ void readNumber(std::string_view text, int& into) {
 
 }  // namespace
 
-RadioSettings readRadioSettings(const DataFolder& folder) {
-  RadioSettings settings;
-  Result<std::string> bytes = readWholeFile(folder, kRadioSettingsFile);
-  if (!bytes.ok()) return settings;
+Result<RadioSettings> readRadioSettings(const DataFolder& folder) {
+  Result<RadioSettings> result;
+  RadioSettings& settings = result.value;
+  Result<std::string> bytes = readWholeFile(folder, kRadioSettingsFile, size_limit::settingsFile);
+  if (!bytes.ok()) {
+    if (bytes.error->number != error_number::fileNotFound) result.error = bytes.error;
+    return result;
+  }
   forEachLine(bytes.value, [&settings](std::string_view line, int) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return true;
@@ -31,7 +35,7 @@ RadioSettings readRadioSettings(const DataFolder& folder) {
     if (name == "off") settings.off = value != "no";
     return true;
   });
-  return settings;
+  return result;
 }
 
 Failure writeRadioSettings(const DataFolder& folder, const RadioSettings& settings) {

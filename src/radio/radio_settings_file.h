@@ -10,9 +10,10 @@ namespace vc {
 
 inline constexpr const char* kRadioSettingsFile = "radio.ini";
 
-// The kept settings; no radio (off) when the file is missing. Lines it doesn't know and
-// numbers it can't read leave those settings at their defaults.
-RadioSettings readRadioSettings(const DataFolder& folder);
+// The kept settings; no radio (off) when the file is missing, or with the failure when it can't
+// be read. Lines it doesn't know and numbers it can't read leave those settings at their
+// defaults.
+Result<RadioSettings> readRadioSettings(const DataFolder& folder);
 
 Failure writeRadioSettings(const DataFolder& folder, const RadioSettings& settings);
 

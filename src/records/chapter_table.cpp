@@ -8,7 +8,8 @@ namespace vc {
 
 Result<std::vector<ChapterRecord>> readChapterTable(const DataFolder& folder) {
   Result<std::vector<ChapterRecord>> result;
-  result.error = forEachValueLine(folder, kChapterTableFile, [&](std::vector<std::string>& values) {
+  result.error = forEachValueLine(folder, kChapterTableFile, size_limit::dataFile,
+                                  [&](std::vector<std::string>& values) {
     if (values.empty()) return true;
     values.resize(2);
     result.value.push_back({std::move(values[0]), std::move(values[1])});

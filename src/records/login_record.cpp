@@ -59,7 +59,8 @@ Result<LoginRecord> readLoginRecord(const DataFolder& folder) {
   Result<LoginRecord> result;
   // The twelve values may stand on more than one line in a hand-edited file.
   std::vector<std::string> values;
-  result.error = forEachValueLine(folder, kLoginFile, [&](std::vector<std::string>& lineValues) {
+  result.error = forEachValueLine(folder, kLoginFile, size_limit::settingsFile,
+                                  [&](std::vector<std::string>& lineValues) {
     for (std::string& value : lineValues) values.push_back(std::move(value));
     return values.size() < kValueCount;
   });

@@ -8,7 +8,8 @@ namespace vc {
 
 Result<std::string> readStartMessageFlag(const DataFolder& folder) {
   Result<std::string> result;
-  result.error = forEachValueLine(folder, kStartMessageFlagFile, [&](std::vector<std::string>& values) {
+  result.error = forEachValueLine(folder, kStartMessageFlagFile, size_limit::settingsFile,
+                                  [&](std::vector<std::string>& values) {
     if (!values.empty()) result.value = std::move(values.front());
     return false;  // the first line holds the word
   });

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
+
+#include "records/bounded_read.h"
+#include "records/work_files.h"
 
 namespace vc {
 namespace {
@@ -43,12 +45,8 @@ Result<std::string_view> lineEndOwed(int fd, off_t size, const std::string& name
 // its descriptor (or -1 with errno set). The file is made by this call and no other: whatever
 // stands at a name already, a file or a link planted there, is never opened or followed.
 int createWorkFile(const std::string& target, std::string& work) {
-  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix(8, ' ');
-    for (char& c : suffix) c = kLetters[random() % kLetters.size()];
-    work = target + "." + suffix + ".new";
+    work = randomWorkFileName(target);
     int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
@@ -59,40 +57,14 @@ int createWorkFile(const std::string& target, std::string& work) {
 
 }  // namespace
 
-Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name) {
-  Result<std::string> result;
-  const std::string path = folder.file(name).string();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.error = errorFromErrno(errno, name);
-    return result;
-  }
-  // Read straight into a buffer of the file's size (one byte more, to see the end at once);
-  // the checks on every Tab read whole files, so a copy per chunk would be felt.
-  std::string& bytes = result.value;
-  struct stat status {};
-  std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-  bytes.resize(expected + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
-    ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result.error = errorFromErrno(errno, name);
-      break;
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  bytes.resize(filled);
-  ::close(fd);
-  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.erase(0, kUtf8ByteOrderMark.size());
+Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name, std::size_t sizeLimit) {
+  Result<std::string> result = readRegularFile(folder.file(name), name, sizeLimit);
+  if (result.value.starts_with(kUtf8ByteOrderMark)) result.value.erase(0, kUtf8ByteOrderMark.size());
   return result;
 }
 
 Failure appendToFile(const DataFolder& folder, const std::string& name, std::string_view lines) {
-  int fd = ::open(folder.file(name).string().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(folder.file(name).string().c_str(), O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return errorFromErrno(errno, name);
   struct stat status {};
   Failure failure;
@@ -174,7 +146,7 @@ FileReplacements::~FileReplacements() {
 }
 
 Failure touchFile(const DataFolder& folder, const std::string& name) {
-  int fd = ::open(folder.file(name).string().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(folder.file(name).string().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return errorFromErrno(errno, name);
   ::close(fd);
   return std::nullopt;

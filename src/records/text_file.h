@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/bounded_read.h"
 #include "records/data_folder.h"
 #include "records/file_error.h"
 
@@ -18,8 +19,10 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The file's bytes, less a UTF-8 byte-order mark at its start. A missing file is an error
-// (number 53).
-Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name);
+// (number 53); anything but a regular file, or one larger than `sizeLimit`, is refused
+// unread (number 75).
+Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name,
+                                  std::size_t sizeLimit = size_limit::dataFile);
 
 // Appends `lines` (each ended by CR LF) and puts them on disk before returning; creates the
 // file when it is missing. A last line without its line end is ended first, in the same

@@ -16,8 +16,8 @@ namespace vc {
 // takes them as a std::vector<std::string>& and returns false to stop. When the file can't be
 // read, nothing is visited and the failure is returned.
 template <class Visit>
-Failure forEachValueLine(const DataFolder& folder, const std::string& name, Visit&& visit) {
-  Result<std::string> bytes = readWholeFile(folder, name);
+Failure forEachValueLine(const DataFolder& folder, const std::string& name, std::size_t sizeLimit, Visit&& visit) {
+  Result<std::string> bytes = readWholeFile(folder, name, sizeLimit);
   if (!bytes.ok()) return bytes.error;
   forEachLine(bytes.value, [&](std::string_view line, int) {
     LineValues values = splitValues(line);

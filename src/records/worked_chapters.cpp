@@ -40,7 +40,8 @@ std::int16_t& chapterTotal(Counters& counters, ChapterMode mode) {
 
 Result<std::vector<std::string>> readWorkedChapterFile(const DataFolder& folder, ChapterMode mode) {
   Result<std::vector<std::string>> result;
-  result.error = forEachValueLine(folder, workedChapterFile(mode), [&](std::vector<std::string>& values) {
+  result.error = forEachValueLine(folder, workedChapterFile(mode), size_limit::dataFile,
+                                  [&](std::vector<std::string>& values) {
     if (!values.empty()) result.value.push_back(std::move(values.front()));
     return true;
   });

@@ -10,6 +10,7 @@
 #include "records/program_files.h"
 #include "records/qso_log.h"
 #include "records/text_file.h"
+#include "records/windows1252.h"
 #include "reports/summary_sheet.h"
 #include "screen/error_message.h"
 
@@ -20,8 +21,13 @@ constexpr std::string_view kSummaryOwnLine = "This error occurred writing the Su
 constexpr std::string_view kCharactersRefusedInNames = "/\\:*?\"<>|";
 
 bool refusedInName(unsigned char c) {
-  return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos;
+  return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos ||
+         codePointOf1252(static_cast<char>(c)) == kNoCharacter;
 }
+
+constexpr std::string_view kNoStationText =
+    "The summary can't be written to File: the login holds no callsign and no contest year. Enter them in the "
+    "login and try again.";
 
 // The callsign and year name the summary after one of the program's own files: writing it
 // would replace that file.
@@ -100,9 +106,9 @@ std::string stationFileName(std::string_view callsign, std::string_view year, st
   const std::size_t extensionDot = asGiven.size() - extension.size();
   std::string name = asGiven;
   for (std::size_t i = 0; i < extensionDot; ++i) {
-    const bool formsDoubleDot =
-        asGiven[i] == '.' && ((i > 0 && asGiven[i - 1] == '.') || asGiven[i + 1] == '.');
-    if (refusedInName(static_cast<unsigned char>(asGiven[i])) || formsDoubleDot) name[i] = '_';
+    // A dot before another, or first (which hides a file on Linux).
+    const bool strayDot = asGiven[i] == '.' && (i == 0 || asGiven[i - 1] == '.' || asGiven[i + 1] == '.');
+    if (refusedInName(static_cast<unsigned char>(asGiven[i])) || strayDot) name[i] = '_';
   }
   return name;
 }
@@ -114,16 +120,21 @@ std::string summaryFileName(std::string_view callsign, std::string_view year) {
 void SummaryToFile(Context& ctx) {
   Result<LoginRecord> login = readLoginRecord(ctx.folder);
   if (!login.ok()) return reportError(ctx.op, *login.error, kSummaryOwnLine);
+  // Without either the file would be ".txt", hidden and named for no one.
+  if (trimmed(login.value.callsign).empty() && trimmed(login.value.contestYear).empty())
+    return ctx.op.message(std::string(kNoStationText), std::nullopt, Icon::Exclamation);
+  // The name as the operator reads it in the message, and as the folder holds it.
   const std::string finalName = summaryFileName(login.value.callsign, login.value.contestYear);
-  if (std::optional<std::string> clash = programFileNamed(finalName))
+  const std::string nameOnDisk = utf8From1252(finalName);
+  if (std::optional<std::string> clash = programFileNamed(nameOnDisk))
     return ctx.op.message(nameClashText(finalName, *clash), std::nullopt, Icon::Exclamation);
   LinePrinter text;
   if (Failure failure = printSummary(ctx, login.value, text)) return reportError(ctx.op, *failure, kSummaryOwnLine);
   selectLastEntries(ctx.form);
 
-  if (Failure failure = replaceFile(ctx.folder, finalName, text.bytes(), Spelling::Exactly))
+  if (Failure failure = replaceFile(ctx.folder, nameOnDisk, text.bytes(), Spelling::Exactly))
     return reportError(ctx.op, *failure, kSummaryOwnLine);
-  removeOtherSpellings(ctx.folder, finalName);
+  removeOtherSpellings(ctx.folder, nameOnDisk);
 
   ctx.op.message("Your DODAV Results for " + login.value.contestYear + " has been printed to File " + finalName);
 }

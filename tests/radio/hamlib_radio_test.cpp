@@ -10,6 +10,7 @@
 
 #include "radio/hamlib_models.h"
 #include "radio/hamlib_radio.h"
+#include "seams/link_seams.h"
 #include "support/rigctld_process.h"
 
 namespace vc::test {
@@ -133,6 +134,39 @@ TEST(HamlibRadioTest, ClosingTheRadioWhileItIsUnreachableEndsPromptly) {
     std::this_thread::sleep_for(200ms);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// Hamlib keeps what it needs for a radio from rig_init to rig_cleanup: a radio that is replaced,
+// lost, never reached or open when the program ends is closed and freed all the same.
+TEST(HamlibRadioTest, EveryRadioHamlibMadeIsClosedAndFreedWhateverBecameOfIt) {
+  ASSERT_EQ(seams::radiosAlive(), 0);
+  const int madeBefore = seams::radiosMade();
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  {
+    Reports reports;
+    HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+    radio.use({kDummyModel, "", 0, false});
+    ASSERT_TRUE(reports.waitFor(1).back().reached);
+    EXPECT_EQ(seams::radiosOpen(), 1);
+    radio.use({kNetworkModel, rigctld.address(), 0, false});
+    ASSERT_TRUE(reports.waitFor(2).back().reached);
+    EXPECT_EQ(seams::radiosOpen(), 1);
+    EXPECT_EQ(seams::radiosAlive(), 1);
+
+    rigctld.stop();
+    ASSERT_FALSE(reports.waitFor(3).back().reached);
+    std::this_thread::sleep_for(500ms);  // several tries that fail
+    EXPECT_EQ(seams::radiosOpen(), 0);
+    EXPECT_LE(seams::radiosAlive(), 1);  // the one being tried, at most
+    radio.use({999999, "", 0, false});
+    ASSERT_EQ(reports.waitFor(4).size(), 4u);
+    radio.use({kDummyModel, "", 0, false});
+    ASSERT_TRUE(reports.waitFor(5).back().reached);
+  }  // ends with a radio open
+  EXPECT_EQ(seams::radiosOpen(), 0);
+  EXPECT_EQ(seams::radiosAlive(), 0);
+  EXPECT_GE(seams::radiosMade() - madeBefore, 5);  // the failed tries were made and freed too
 }
 
 TEST(HamlibModelsTest, ListHoldsTheDummyAndNetworkModelsSortedByName) {

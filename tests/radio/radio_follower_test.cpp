@@ -1,6 +1,9 @@
 // The band and mode boxes following the radio, driven as the operator and the radio would.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "entry/entry_fixture.h"
 #include "support/recording_radio.h"
@@ -174,6 +177,30 @@ TEST(RadioStartTest, StartUpUsesTheKeptChoiceOrTheOneGivenForThisRun) {
     // The choice for one run is shown in the radio window but never written.
     driver.command("mnuRadio");
     EXPECT_EQ(chooser.shown.back(), given ? forThisRun : kept);
+    EXPECT_EQ(driver.folder.read("radio.ini"), "model=1\r\nport=\r\nspeed=0\r\noff=no\r\n");
+  }
+}
+
+TEST(RadioStartTest, SettingsThatAreNoFileAreNamedOnceAndNoRadioIsFollowed) {
+  for (bool pipe : {true, false}) {
+    FormDriver driver;
+    const std::filesystem::path settings = driver.folder.path() / "radio.ini";
+    if (pipe) ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);
+    else std::filesystem::create_symlink("/dev/zero", settings);
+    driver.prepareNormalStart();
+    RecordingRadio radio;
+    ScriptedRadioChooser chooser;
+    driver.start();
+    driver.session().attachRadio(radio, chooser, std::nullopt);
+
+    EXPECT_EQ(radio.used, std::vector<RadioSettings>{RadioSettings{}});
+    EXPECT_EQ(driver.op.texts(),
+              std::vector<std::string>{"An unexpected error as occurred: \r\nError number: 75\r\nDescription: "
+                                       "Path/File access error on radio.ini (not a regular file)\r\nThis error "
+                                       "occurred reading the radio settings; no radio is followed\r\n"});
+    // The operator's next choice takes the file's place.
+    chooser.answer = RadioSettings{1, "", 0, false};
+    driver.command("mnuRadio");
     EXPECT_EQ(driver.folder.read("radio.ini"), "model=1\r\nport=\r\nspeed=0\r\noff=no\r\n");
   }
 }

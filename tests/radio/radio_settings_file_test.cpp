@@ -8,7 +8,9 @@ namespace {
 
 TEST(RadioSettingsFileTest, NoFileMeansNoRadio) {
   TempFolder folder;
-  const RadioSettings settings = readRadioSettings(DataFolder(folder.path()));
+  const Result<RadioSettings> read = readRadioSettings(DataFolder(folder.path()));
+  EXPECT_TRUE(read.ok());
+  const RadioSettings& settings = read.value;
   EXPECT_EQ(settings, RadioSettings{});
   EXPECT_FALSE(settings.inUse());
 }
@@ -19,17 +21,17 @@ TEST(RadioSettingsFileTest, WrittenSettingsReadBackAndTheFileIsPlainLines) {
   const RadioSettings settings{2, "localhost:4532", 19200, false};
   ASSERT_FALSE(writeRadioSettings(data, settings));
   EXPECT_EQ(folder.read("radio.ini"), "model=2\r\nport=localhost:4532\r\nspeed=19200\r\noff=no\r\n");
-  EXPECT_EQ(readRadioSettings(data), settings);
+  EXPECT_EQ(readRadioSettings(data).value, settings);
 
   const RadioSettings off{1035, "/dev/ttyUSB0", 0, true};
   ASSERT_FALSE(writeRadioSettings(data, off));
-  EXPECT_EQ(readRadioSettings(data), off);
+  EXPECT_EQ(readRadioSettings(data).value, off);
 }
 
 TEST(RadioSettingsFileTest, LinesItCannotReadKeepTheirDefaults) {
   TempFolder folder;
   folder.write("Radio.INI", "model=twelve\nport=/dev/ttyS0\nspeed=-5\ncolour=red\nnonsense\noff=no\n");
-  const RadioSettings settings = readRadioSettings(DataFolder(folder.path()));
+  const RadioSettings settings = readRadioSettings(DataFolder(folder.path())).value;
   EXPECT_EQ(settings, (RadioSettings{0, "/dev/ttyS0", 0, false}));
   EXPECT_FALSE(settings.inUse());
 }

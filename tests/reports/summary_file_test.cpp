@@ -293,8 +293,52 @@ TEST(SummaryFileName, CharactersThatCouldLeaveTheFolderAreReplaced) {
       {"K1.ABC", "20:24", "K1.ABC20_24.txt"},
       {"K1*?<>|\"", "2024", "K1______2024.txt"},
       {"K1\tAB", "2024", "K1_AB2024.txt"},
+      {".K1ABC", "2024", "_K1ABC2024.txt"},
+      {"K1\x81" "AB\x9D", "2024", "K1_AB_2024.txt"},
+      {"VE\xD8" "ABC", "2024", "VE\xD8" "ABC2024.txt"},
   };
   for (const auto& c : cases) EXPECT_EQ(summaryFileName(c.callsign, c.year), c.name) << c.callsign;
+}
+
+// The operator's callsign is Windows-1252 text; the folder names the file in UTF-8, and the
+// message names it as the operator wrote it.
+TEST_F(SummaryFileTest, ACallsignBeyondAsciiNamesTheFileInUtf8) {
+  const struct {
+    std::string callsign, nameOnDisk;
+  } cases[] = {
+      {"VE\xD8" "ABC", "VE\xC3\x98" "ABC2024.txt"},                      // Ø
+      {"\x80\x8A\x9F\xA0\xFF", "\xE2\x82\xAC\xC5\xA0\xC5\xB8\xC2\xA0\xC3\xBF" "2024.txt"},  // € Š Ÿ NBSP ÿ
+  };
+  for (const auto& c : cases) {
+    FormDriver local;
+    local.folder.write("LogOnFile.txt", "\"" + c.callsign + "\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+    local.folder.write("vcqsolog.txt", "");
+    local.startNormally();
+    local.op.clear();
+    local.command("mnuToFile");
+
+    EXPECT_EQ(local.op.texts(),
+              std::vector<std::string>{"Your DODAV Results for 2024 has been printed to File " + c.callsign + "2024.txt"});
+    std::vector<std::string> summaries;
+    for (const auto& entry : std::filesystem::directory_iterator(local.folder.path()))
+      if (entry.path().filename().string().ends_with("2024.txt")) summaries.push_back(entry.path().filename().string());
+    EXPECT_EQ(summaries, std::vector<std::string>{c.nameOnDisk});
+    EXPECT_NE(local.folder.read(c.nameOnDisk).find("Call Sign " + c.callsign), std::string::npos);
+  }
+}
+
+TEST_F(SummaryFileTest, ALoginWithoutCallsignAndYearIsRefused) {
+  driver.folder.write("LogOnFile.txt", "\"\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\" \",5,\"\"\r\n");
+  driver.folder.write("vcqsolog.txt", "");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  EXPECT_EQ(driver.op.texts(),
+            std::vector<std::string>{"The summary can't be written to File: the login holds no callsign and no "
+                                     "contest year. Enter them in the login and try again."});
+  EXPECT_EQ(driver.op.shown[0].icon, Icon::Exclamation);
+  for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(SummaryFileTest, CallsignWithSlashLandsInTheDataFolder) {

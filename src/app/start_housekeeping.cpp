@@ -1,0 +1,54 @@
+#include "app/start_housekeeping.h"
+
+#include "maintenance/contact_edit.h"
+#include "maintenance/rebuild_mark.h"
+#include "maintenance/recount.h"
+#include "radio/radio_settings_file.h"
+#include "records/chapter_table.h"
+#include "records/program_files.h"
+#include "records/qso_log.h"
+#include "records/text_file.h"
+#include "records/windows1252.h"
+#include "records/work_files.h"
+#include "reports/summary_file.h"
+#include "screen/error_message.h"
+
+namespace vc {
+namespace {
+
+constexpr std::string_view kListsRebuilt =
+    "VCWinLog was stopped before it finished changing the Log.  The chapter lists and the bonus calls have "
+    "been rebuilt from the Log.";
+
+std::string invalidChapterText(const std::string& chapter) {
+  return "VCWinLog was stopped before it finished changing the Log, and the chapter lists can't be rebuilt from "
+         "it: the Chapter  " +
+         chapter + " in your log is invalid!  The counters and chapter lists are rebuilt when it is corrected.";
+}
+
+}  // namespace
+
+void sweepWorkFiles(const DataFolder& folder, const LoginRecord& station) {
+  std::vector<std::string> names = programFiles();
+  names.insert(names.end(), {kLogBackupFile, kRadioSettingsFile, kRebuildMarkFile});
+  if (!station.callsign.empty() || !station.contestYear.empty())
+    names.push_back(utf8From1252(summaryFileName(station.callsign, station.contestYear)));
+  removeLeftoverWorkFiles(folder, names);
+}
+
+void finishUnfinishedRebuild(Context& ctx) {
+  if (!rebuildMarked(ctx.folder)) return;
+  // Until both can be read the mark stays, and the next start tries again.
+  Result<std::vector<ChapterRecord>> table = readChapterTable(ctx.folder);
+  if (!table.ok()) return reportError(ctx.op, *table.error, own_line::startUp);
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  if (!log.ok()) return reportError(ctx.op, *log.error, own_line::startUp);
+  const TallyRebuild rebuilt = rebuildListFiles(ctx, table.value, log.value);
+  if (rebuilt.invalidChapter)
+    return ctx.op.message(invalidChapterText(*rebuilt.invalidChapter), std::nullopt, Icon::Exclamation);
+  if (!rebuilt.filesWritten) return;  // each file that could not be written was reported
+  clearRebuildMark(ctx.folder);
+  ctx.op.message(std::string(kListsRebuilt), std::nullopt, Icon::Exclamation);
+}
+
+}  // namespace vc

@@ -1,0 +1,20 @@
+#pragma once
+// What a crash leaves in the data folder, put right when the program starts: work files that
+// never took their file's name are removed, and a change to the log that stopped before its
+// lists followed is finished by rebuilding the lists from the log.
+
+#include "records/login_record.h"
+#include "screen/context.h"
+
+namespace vc {
+
+// Removes the work files left beside the program's own files (the station's summary among
+// them), and no other file.
+void sweepWorkFiles(const DataFolder& folder, const LoginRecord& station);
+
+// When a correction, recount or deletion of the log was cut off, rebuilds the worked-chapter
+// list files and the bonus-call file from the log before they are loaded, and tells the
+// operator once. The chapter table must be there.
+void finishUnfinishedRebuild(Context& ctx);
+
+}  // namespace vc
