@@ -110,6 +110,8 @@ void applyCorrection(Context& ctx, const ContactCorrection& correction, const st
   }
   Result<std::string> corrected = correctedLog(log.value, correction);
   if (!corrected.ok()) return report(ctx, *corrected.error);
+  // A save that changes nothing writes nothing.
+  if (corrected.value == log.value) return close(e);
   if (Failure failure = replaceLog(ctx.folder, log.value, corrected.value)) return report(ctx, *failure);
   close(e);
   if (std::optional<std::string> invalid = rebuildTallies(ctx, table, corrected.value))

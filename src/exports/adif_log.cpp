@@ -37,27 +37,37 @@ void record(std::string& out, const ExportedContact& contact, const AdifStation&
   field(out, "TIME_ON", std::string_view(contact.time, sizeof contact.time));
   field(out, "BAND", contact.band->adifBand);
   field(out, "MODE", adifMode(contact.mode, station));
-  field(out, "RST_SENT", contact.rptSent);
-  field(out, "RST_RCVD", contact.rptRcv);
-  field(out, "NAME", contact.name);
-  field(out, "SRX_STRING", contact.chapter);
-  field(out, "STX_STRING", station.login.chapterNumber);
+  field(out, "RST_SENT", contact.sent.report);
+  field(out, "RST_RCVD", contact.received.report);
+  field(out, "NAME", contact.received.name);
+  field(out, "SRX_STRING", contact.received.chapter);
+  field(out, "STX_STRING", contact.sent.chapter);
+  field(out, "MY_NAME", contact.sent.name);
   field(out, "CONTEST_ID", station.contestId);
-  field(out, "STATION_CALLSIGN", station.login.callsign);
+  field(out, "STATION_CALLSIGN", trimmedView(station.login.callsign));
   if (!isCommentMarker(contact.comment)) field(out, "COMMENT", contact.comment);
   out += "<EOR>";
   out += kLineEnd;
+}
+
+// Header text before the first field: a "<" there would open a field, so it is written "&lt;".
+void headerText(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  appendAscii(out, text);
+  for (std::size_t at = out.find('<', start); at != std::string::npos; at = out.find('<', at))
+    out.replace(at, 1, "&lt;");
 }
 
 }  // namespace
 
 Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logBytes) {
   Result<ExportedLog> result;
+  if ((result.error = exportableStation(station.login))) return result;
   std::string& out = result.value.text;
   // A record is about twice as long as the log line it comes from.
   out.reserve(2 * logBytes.size() + 1024);
-  out += "ADIF export of the log of ";
-  appendAscii(out, station.login.callsign);
+  headerText(out, "ADIF export of the log of ");
+  headerText(out, trimmedView(station.login.callsign));
   out += kLineEnd;
   field(out, "ADIF_VER", "3.1.4");
   field(out, "PROGRAMID", station.programName);
@@ -65,7 +75,7 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   field(out, "CREATED_TIMESTAMP", station.createdTimestamp);
   out += "<EOH>";
   out += kLineEnd;
-  result.error = forEachExportedContact(logBytes, [&](const ExportedContact& contact) {
+  result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
     record(out, contact, station);
     ++result.value.contacts;
   });
