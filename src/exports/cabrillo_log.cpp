@@ -34,12 +34,8 @@ void padded(std::string& out, std::size_t width, std::string_view asciiText, boo
   if (!alignRight) out.append(fill, ' ');
 }
 
-// One side's callsign and exchange: "call rst ch name", the name as one word.
-void side(std::string& out, std::string_view callsign, const Exchange& exchange) {
-  padded(out, kCallsignWidth, callsign);
-  out += ' ';
-  padded(out, kReportWidth, exchange.report, true);
-  out += ' ';
+// The words of one side after its report: the chapter and the name as one word.
+void chapterAndName(std::string& out, const Exchange& exchange) {
   padded(out, kChapterWidth, exchange.chapter);
   out += ' ';
   const std::size_t nameStart = out.size();
@@ -47,7 +43,23 @@ void side(std::string& out, std::string_view callsign, const Exchange& exchange)
   padTo(out, nameStart, kNameWidth);
 }
 
-void qsoLine(std::string& out, const ExportedContact& contact, std::string_view ownCallsign) {
+// The station's own side, the same on every line but for its report: the callsign column
+// before the report, the chapter and name after it.
+struct SentColumns {
+  std::string callsign, chapterAndName;
+};
+
+SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
+  SentColumns columns;
+  padded(columns.callsign, kCallsignWidth, ownCallsign);
+  columns.callsign += ' ';
+  columns.chapterAndName += ' ';
+  chapterAndName(columns.chapterAndName, sent);
+  columns.chapterAndName += ' ';
+  return columns;
+}
+
+void qsoLine(std::string& out, const ExportedContact& contact, const SentColumns& sent) {
   out += "QSO: ";
   padded(out, kFrequencyWidth, contact.band->cabrilloFrequency, true);
   out += ' ';
@@ -57,9 +69,14 @@ void qsoLine(std::string& out, const ExportedContact& contact, std::string_view 
   out += ' ';
   out.append(contact.time, 4);
   out += ' ';
-  side(out, ownCallsign, contact.sent);
+  out += sent.callsign;
+  padded(out, kReportWidth, contact.sent.report, true);
+  out += sent.chapterAndName;
+  padded(out, kCallsignWidth, contact.callsign);
   out += ' ';
-  side(out, contact.callsign, contact.received);
+  padded(out, kReportWidth, contact.received.report, true);
+  out += ' ';
+  chapterAndName(out, contact.received);
   while (out.back() == ' ') out.pop_back();
   out += kLineEnd;
 }
@@ -94,9 +111,10 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   // A QSO: line is about a third longer than the log line it comes from.
   qsoLines.reserve(logBytes.size() + logBytes.size() / 2);
   std::array<bool, 3> modesSeen{};  // by ExportMode
+  const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
   result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
     modesSeen[static_cast<int>(contact.mode)] = true;
-    qsoLine(qsoLines, contact, ownCallsign);
+    qsoLine(qsoLines, contact, sent);
     ++result.value.contacts;
   });
   if (!result.ok()) return result;

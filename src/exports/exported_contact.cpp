@@ -54,6 +54,7 @@ void writeDigits(char* out, int value, int count) {
 // The date's day of the calendar; each form has one order of its numbers, and the year has
 // four digits, so no date is read as a day it might not mean.
 std::optional<CalendarDay> readDate(std::string_view text) {
+  if (std::optional<CalendarDay> inLogForm = readLogDate(text)) return inLogForm;  // as the clock writes it
   std::string_view yearText, monthText, dayText;
   if (auto slashed = dateParts(text, '/')) {
     monthText = (*slashed)[0], dayText = (*slashed)[1], yearText = (*slashed)[2];
@@ -148,15 +149,13 @@ bool isCommentMarker(std::string_view comment) {
 }
 
 void appendAscii(std::string& out, std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte < 127) {
-      out.push_back(c);
-    } else if (byte >= 192) {
-      out.push_back(kLettersFrom192[byte - 192]);
-    } else {
-      out.push_back('?');
-    }
+  // Copied whole, then the few bytes outside printable ASCII replaced in place.
+  const std::size_t start = out.size();
+  out.append(text);
+  for (auto at = out.begin() + static_cast<std::ptrdiff_t>(start); at != out.end(); ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte >= 32 && byte < 127) continue;
+    *at = byte >= 192 ? kLettersFrom192[byte - 192] : '?';
   }
 }
 
