@@ -53,8 +53,9 @@ void BM_CabrilloTextOnly(benchmark::State& state) {
   Station& s = station();
   const std::string log = vc::readWholeFile(s.folder, vc::kLogFile).value;
   const vc::LoginRecord login = vc::readLoginRecord(s.folder).value;
+  const vc::CabrilloCategories categories;
   for (auto _ : state) {
-    vc::Result<vc::ExportedLog> text = vc::cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog"}, log);
+    vc::Result<vc::ExportedLog> text = vc::cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog", categories}, log);
     benchmark::DoNotOptimize(text.value.text.data());
   }
 }

@@ -4,7 +4,7 @@
 # EXTRA_PACKAGES names further packages to install first (build-package.sh's tools).
 set -euo pipefail
 
-packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils)
+packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils locales)
 read -r -a extra <<< "${EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 missing=()
@@ -16,6 +16,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The date tests run under a day-first locale.
+if ! locale -a 2>/dev/null | grep -qx 'en_GB\.utf8'; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  $sudo localedef -i en_GB -c -f UTF-8 en_GB.UTF-8
 fi
 
 build="${1:-build}"

@@ -1,8 +1,6 @@
 #pragma once
 // The computer's local clock and calendar, behind an interface so tests run on a fixed time.
 
-#include <string>
-
 namespace vc {
 
 struct LocalDateTime {
@@ -13,15 +11,12 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime now() const = 0;
-  // The date in the system's short date format.
-  virtual std::string shortDate(const LocalDateTime& when) const = 0;
 };
 
 // The real clock, read through the C library.
 class SystemClock : public Clock {
  public:
   LocalDateTime now() const override;
-  std::string shortDate(const LocalDateTime& when) const override;
 };
 
 }  // namespace vc

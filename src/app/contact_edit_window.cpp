@@ -111,6 +111,8 @@ void applyCorrection(Context& ctx, const ContactCorrection& correction, const st
   }
   Result<std::string> corrected = correctedLog(log.value, correction);
   if (!corrected.ok()) return report(ctx, *corrected.error);
+  // A save that changes nothing writes nothing.
+  if (corrected.value == log.value) return close(e);
   // From the log's rename to the lists' the two disagree; a crash between leaves the mark.
   RebuildMark mark(ctx.folder);
   if (mark.failure()) return report(ctx, *mark.failure());

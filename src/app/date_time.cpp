@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/clock.h"
+#include "records/calendar.h"
 #include "screen/entry_row.h"
 #include "screen/focus.h"
 #include "screen/tally_view.h"
@@ -20,7 +21,9 @@ std::string hourMinute(int hour, int minute) {
 
 // The UTC date and time of a local reading: uHr hours later, the date rolling over into the
 // next (or previous) day, month and year as the calendar requires. For offsets 1 to 8 the date
-// moves on exactly when the local hour has reached the cut-over hour 24 - uHr.
+// moves on exactly when the local hour has reached the cut-over hour 24 - uHr. Offset 0 shows
+// the local date in the same mm/dd/yyyy as every other offset: the system's short date would
+// put the day first under some locales, and a date that means two days has no place in a log.
 void showUtc(MainForm& form, const LocalDateTime& local) {
   using namespace std::chrono;
   if (form.uHr >= 1 && form.uHr <= 8) form.cuthr = static_cast<std::int16_t>(24 - form.uHr);
@@ -30,22 +33,14 @@ void showUtc(MainForm& form, const LocalDateTime& local) {
   const year_month_day utcDay{sys_days{year{local.year} / month{static_cast<unsigned>(local.month)} /
                                        day{static_cast<unsigned>(local.day)}} +
                               days{dayShift}};
-  char date[16];
-  std::snprintf(date, sizeof date, "%02u/%02u/%04d", static_cast<unsigned>(utcDay.month()),
-                static_cast<unsigned>(utcDay.day()), static_cast<int>(utcDay.year()));
-  form.txtDate.text = date;
+  form.txtDate.text = logDateText({static_cast<int>(utcDay.year()), static_cast<int>(static_cast<unsigned>(utcDay.month())),
+                                   static_cast<int>(static_cast<unsigned>(utcDay.day()))});
   form.txtTime.text = hourMinute(utcHour, local.minute);
 }
 
 void clockTick(Context& ctx, const Clock& clock) {
   MainForm& form = ctx.form;
-  const LocalDateTime local = clock.now();
-  if (form.uHr == 0) {
-    form.txtTime.text = hourMinute(local.hour, local.minute);
-    form.txtDate.text = clock.shortDate(local);
-  } else {
-    showUtc(form, local);
-  }
+  showUtc(form, clock.now());
   ShowTotals(form, ScoreFormula::AllContactsTimesAllChapters);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the entry row applied to a logged contact being corrected: the callsign's form,
-// the reports, the chapter against the chapter table, band and mode from their lists, and the
-// fixed widths of the log.
+// the reports as numbers, the chapter against the chapter table, band and mode from their
+// lists, date and time as the clock writes them (a day of the calendar as mm/dd/yyyy, hh:mm),
+// and the fixed widths of the log.
 
 #include <string>
 #include <variant>

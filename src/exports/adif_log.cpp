@@ -31,33 +31,52 @@ std::string_view adifMode(ExportMode mode, const AdifStation& station) {
   return "";
 }
 
-void record(std::string& out, const ExportedContact& contact, const AdifStation& station) {
+// The fields every record ends with, the same in all: the station's chapter and name, the
+// contest and the station's callsign.
+std::string stationFields(const AdifStation& station) {
+  std::string fields;
+  field(fields, "STX_STRING", trimmedView(station.login.chapterNumber));
+  field(fields, "MY_NAME", trimmedView(station.login.name));
+  field(fields, "CONTEST_ID", station.contestId);
+  field(fields, "STATION_CALLSIGN", trimmedView(station.login.callsign));
+  return fields;
+}
+
+void record(std::string& out, const ExportedContact& contact, const AdifStation& station,
+            std::string_view ownFields) {
   field(out, "CALL", contact.callsign);
   field(out, "QSO_DATE", std::string_view(contact.date, sizeof contact.date));
   field(out, "TIME_ON", std::string_view(contact.time, sizeof contact.time));
   field(out, "BAND", contact.band->adifBand);
   field(out, "MODE", adifMode(contact.mode, station));
-  field(out, "RST_SENT", contact.rptSent);
-  field(out, "RST_RCVD", contact.rptRcv);
-  field(out, "NAME", contact.name);
-  field(out, "SRX_STRING", contact.chapter);
-  field(out, "STX_STRING", station.login.chapterNumber);
-  field(out, "CONTEST_ID", station.contestId);
-  field(out, "STATION_CALLSIGN", station.login.callsign);
+  field(out, "RST_SENT", contact.sent.report);
+  field(out, "RST_RCVD", contact.received.report);
+  field(out, "NAME", contact.received.name);
+  field(out, "SRX_STRING", contact.received.chapter);
+  out += ownFields;
   if (!isCommentMarker(contact.comment)) field(out, "COMMENT", contact.comment);
   out += "<EOR>";
   out += kLineEnd;
+}
+
+// Header text before the first field: a "<" there would open a field, so it is written "&lt;".
+void headerText(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  appendAscii(out, text);
+  for (std::size_t at = out.find('<', start); at != std::string::npos; at = out.find('<', at))
+    out.replace(at, 1, "&lt;");
 }
 
 }  // namespace
 
 Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logBytes) {
   Result<ExportedLog> result;
+  if ((result.error = exportableStation(station.login))) return result;
   std::string& out = result.value.text;
   // A record is about twice as long as the log line it comes from.
   out.reserve(2 * logBytes.size() + 1024);
-  out += "ADIF export of the log of ";
-  appendAscii(out, station.login.callsign);
+  headerText(out, "ADIF export of the log of ");
+  headerText(out, trimmedView(station.login.callsign));
   out += kLineEnd;
   field(out, "ADIF_VER", "3.1.4");
   field(out, "PROGRAMID", station.programName);
@@ -65,8 +84,9 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   field(out, "CREATED_TIMESTAMP", station.createdTimestamp);
   out += "<EOH>";
   out += kLineEnd;
-  result.error = forEachExportedContact(logBytes, [&](const ExportedContact& contact) {
-    record(out, contact, station);
+  const std::string ownFields = stationFields(station);
+  result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
+    record(out, contact, station, ownFields);
     ++result.value.contacts;
   });
   return result;

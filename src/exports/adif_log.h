@@ -21,7 +21,8 @@ struct AdifStation {
 
 // A header and <EOH>, then one record per contact in log order ending <EOR>; lines end with
 // CR LF. Values are ASCII with their padding removed, and every declared length is the
-// number of bytes that follow it. A log line that can't be exported is the failure.
+// number of bytes that follow it. A log line that can't be exported, or a login record without
+// a callsign or chapter the records can carry, is the failure.
 Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logBytes);
 
 }  // namespace vc

@@ -8,8 +8,10 @@
 namespace vc {
 namespace {
 
-// Column widths of the QSO: line, as in the Cabrillo template.
-constexpr std::size_t kFrequencyWidth = 5, kCallsignWidth = 13, kReportWidth = 3, kExchangeWidth = 6;
+// Column widths of the QSO: line (kCabrilloQsoTemplate). A longer value widens its column on
+// that line only; the words stay in their order.
+constexpr std::size_t kFrequencyWidth = 5, kCallsignWidth = 13, kReportWidth = 3, kChapterWidth = 3,
+                      kNameWidth = 10;
 
 std::string_view modeColumn(ExportMode mode) {
   switch (mode) {
@@ -20,6 +22,11 @@ std::string_view modeColumn(ExportMode mode) {
   return "";
 }
 
+void padTo(std::string& out, std::size_t start, std::size_t width) {
+  const std::size_t written = out.size() - start;
+  if (written < width) out.append(width - written, ' ');
+}
+
 void padded(std::string& out, std::size_t width, std::string_view asciiText, bool alignRight = false) {
   const std::size_t fill = asciiText.size() < width ? width - asciiText.size() : 0;
   if (alignRight) out.append(fill, ' ');
@@ -27,7 +34,32 @@ void padded(std::string& out, std::size_t width, std::string_view asciiText, boo
   if (!alignRight) out.append(fill, ' ');
 }
 
-void qsoLine(std::string& out, const ExportedContact& contact, const CabrilloStation& station) {
+// The words of one side after its report: the chapter and the name as one word.
+void chapterAndName(std::string& out, const Exchange& exchange) {
+  padded(out, kChapterWidth, exchange.chapter);
+  out += ' ';
+  const std::size_t nameStart = out.size();
+  appendNameToken(out, exchange.name);
+  padTo(out, nameStart, kNameWidth);
+}
+
+// The station's own side, the same on every line but for its report: the callsign column
+// before the report, the chapter and name after it.
+struct SentColumns {
+  std::string callsign, chapterAndName;
+};
+
+SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
+  SentColumns columns;
+  padded(columns.callsign, kCallsignWidth, ownCallsign);
+  columns.callsign += ' ';
+  columns.chapterAndName += ' ';
+  chapterAndName(columns.chapterAndName, sent);
+  columns.chapterAndName += ' ';
+  return columns;
+}
+
+void qsoLine(std::string& out, const ExportedContact& contact, const SentColumns& sent) {
   out += "QSO: ";
   padded(out, kFrequencyWidth, contact.band->cabrilloFrequency, true);
   out += ' ';
@@ -37,19 +69,14 @@ void qsoLine(std::string& out, const ExportedContact& contact, const CabrilloSta
   out += ' ';
   out.append(contact.time, 4);
   out += ' ';
-  padded(out, kCallsignWidth, station.login.callsign);
-  out += ' ';
-  padded(out, kReportWidth, contact.rptSent, true);
-  out += ' ';
-  padded(out, kExchangeWidth, station.login.chapterNumber);
-  out += ' ';
+  out += sent.callsign;
+  padded(out, kReportWidth, contact.sent.report, true);
+  out += sent.chapterAndName;
   padded(out, kCallsignWidth, contact.callsign);
   out += ' ';
-  padded(out, kReportWidth, contact.rptRcv, true);
+  padded(out, kReportWidth, contact.received.report, true);
   out += ' ';
-  padded(out, kExchangeWidth, contact.chapter);
-  out += ' ';
-  appendAscii(out, contact.name);
+  chapterAndName(out, contact.received);
   while (out.back() == ' ') out.pop_back();
   out += kLineEnd;
 }
@@ -77,28 +104,34 @@ std::string_view categoryMode(const std::array<bool, 3>& modesSeen) {
 
 Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view logBytes) {
   Result<ExportedLog> result;
+  const LoginRecord& login = station.login;
+  if ((result.error = exportableStation(login))) return result;
+  const std::string_view ownCallsign = trimmedView(login.callsign);
   std::string qsoLines;
-  // A QSO: line is about as long as the log line it comes from.
-  qsoLines.reserve(logBytes.size() + logBytes.size() / 8);
+  // A QSO: line is about a third longer than the log line it comes from.
+  qsoLines.reserve(logBytes.size() + logBytes.size() / 2);
   std::array<bool, 3> modesSeen{};  // by ExportMode
-  result.error = forEachExportedContact(logBytes, [&](const ExportedContact& contact) {
+  const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
+  result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
     modesSeen[static_cast<int>(contact.mode)] = true;
-    qsoLine(qsoLines, contact, station);
+    qsoLine(qsoLines, contact, sent);
     ++result.value.contacts;
   });
   if (!result.ok()) return result;
 
-  const LoginRecord& login = station.login;
+  const CabrilloCategories& categories = station.categories;
   std::string& out = result.value.text;
   out.reserve(qsoLines.size() + 1024);
   headerLine(out, "START-OF-LOG", "3.0");
   headerLine(out, "CONTEST", station.contestId);
-  headerLine(out, "CALLSIGN", login.callsign);
+  headerLine(out, "CALLSIGN", ownCallsign);
   headerLine(out, "LOCATION", login.state);
   headerLine(out, "CATEGORY-OPERATOR", "SINGLE-OP");
-  headerLine(out, "CATEGORY-BAND", "ALL");
+  headerLine(out, "CATEGORY-ASSISTED", categories.assisted);
+  headerLine(out, "CATEGORY-BAND", categories.band);
   headerLine(out, "CATEGORY-MODE", categoryMode(modesSeen));
-  headerLine(out, "CATEGORY-TRANSMITTER", "ONE");
+  headerLine(out, "CATEGORY-POWER", categories.power);
+  headerLine(out, "CATEGORY-TRANSMITTER", categories.transmitter);
   headerLine(out, "CLAIMED-SCORE", std::to_string(station.claimedScore));
   headerLine(out, "CLUB", login.chapterName);
   headerLine(out, "NAME", login.name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exports/adif_log.h"
+#include "exports/cabrillo_categories.h"
 #include "exports/cabrillo_log.h"
 #include "records/line_format.h"
 #include "records/program_settings.h"
@@ -43,9 +44,12 @@ Result<ExportedLog> buildCabrillo(Context& ctx, const LoginRecord& login, std::s
   // The claimed score is the summary's final score: the tallies on screen plus the bonus.
   Result<std::vector<std::string>> claims = readBonusClaims(ctx.folder);
   if (!claims.ok()) return Result<ExportedLog>{{}, claims.error};
+  Result<CabrilloCategories> categories = readCabrilloCategories(ctx.folder);
+  if (!categories.ok()) return Result<ExportedLog>{{}, categories.error};
   const std::string program = createdBy();
-  return cabrilloLog({login, settings::contestId, finalScore(ctx.form.counters, claims.value.size()), program},
-                     logBytes);
+  return cabrilloLog(
+      {login, settings::contestId, finalScore(ctx.form.counters, claims.value.size()), program, categories.value},
+      logBytes);
 }
 
 Result<ExportedLog> buildAdif(Context&, const LoginRecord& login, std::string_view logBytes) {
@@ -69,7 +73,9 @@ void exportLog(Context& ctx, const ExportFormat& format) {
 
   Result<ExportedLog> exported = format.build(ctx, login.value, log.value);
   if (!exported.ok()) return reportError(ctx.op, *exported.error, format.ownLine);
-  const std::string name = stationFileName(login.value.callsign, login.value.contestYear, format.extension);
+  // Named as the file's own header names the station: in ASCII, Ø as the digit zero.
+  const std::string name = stationFileName(asAscii(trimmedView(login.value.callsign)),
+                                           asAscii(trimmedView(login.value.contestYear)), format.extension);
   if (Failure failure = replaceFile(ctx.folder, name, exported.value.text))
     return reportError(ctx.op, *failure, format.ownLine);
 

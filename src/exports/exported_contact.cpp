@@ -1,9 +1,9 @@
 #include "exports/exported_contact.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
+#include "records/calendar.h"
 #include "records/line_format.h"
 #include "records/qso_log.h"
 
@@ -26,21 +26,17 @@ constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
 // Windows-1252 bytes 192 to 255 by their base letter; Ø (216) is the callsigns' zero.
 constexpr std::string_view kLettersFrom192 = "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 
-FileError unreadable(int lineNumber, std::string_view what, std::string_view value) {
-  return FileError{error_number::typeMismatch, "Line " + std::to_string(lineNumber) + " of " + kLogFile + " holds " +
-                                                   std::string(what) + " \"" + std::string(value) +
-                                                   "\" that can't be exported"};
+FileError refused(std::string_view where, std::string_view what, std::string_view value) {
+  if (value.empty())
+    return FileError{error_number::typeMismatch,
+                     std::string(where) + " holds no " + std::string(what) + " and can't be exported"};
+  return FileError{error_number::typeMismatch, std::string(where) + " holds the " + std::string(what) + " \"" +
+                                                   std::string(value) + "\" that can't be exported"};
 }
 
-std::optional<int> number(std::string_view digits) {
-  if (digits.empty() || digits.size() > 4) return std::nullopt;
-  int value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
+std::string logLine(int lineNumber) { return "Line " + std::to_string(lineNumber) + " of " + kLogFile; }
 
-// The date's three numbers split at `separator`, in the order written.
+// The three numbers of a date split at `separator`, in the order written.
 std::optional<std::array<std::string_view, 3>> dateParts(std::string_view date, char separator) {
   const std::size_t first = date.find(separator);
   if (first == std::string_view::npos) return std::nullopt;
@@ -55,7 +51,10 @@ void writeDigits(char* out, int value, int count) {
   for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
 }
 
-bool readDate(std::string_view text, char (&date)[8]) {
+// The date's day of the calendar; each form has one order of its numbers, and the year has
+// four digits, so no date is read as a day it might not mean.
+std::optional<CalendarDay> readDate(std::string_view text) {
+  if (std::optional<CalendarDay> inLogForm = readLogDate(text)) return inLogForm;  // as the clock writes it
   std::string_view yearText, monthText, dayText;
   if (auto slashed = dateParts(text, '/')) {
     monthText = (*slashed)[0], dayText = (*slashed)[1], yearText = (*slashed)[2];
@@ -64,38 +63,42 @@ bool readDate(std::string_view text, char (&date)[8]) {
   } else if (auto dotted = dateParts(text, '.')) {
     dayText = (*dotted)[0], monthText = (*dotted)[1], yearText = (*dotted)[2];
   } else {
-    return false;
+    return std::nullopt;
   }
-  const std::optional<int> year = number(yearText), month = number(monthText), day = number(dayText);
-  if (!year || !month || !day || (yearText.size() != 4 && yearText.size() != 2) || monthText.size() > 2 ||
-      dayText.size() > 2 || *month < 1 || *month > 12 || *day < 1 || *day > 31)
-    return false;
-  writeDigits(date, yearText.size() == 2 ? 2000 + *year : *year, 4);
-  writeDigits(date + 4, *month, 2);
-  writeDigits(date + 6, *day, 2);
-  return true;
+  const std::optional<int> year = digitsValue(yearText, 4, 4), month = digitsValue(monthText, 1, 2),
+                           day = digitsValue(dayText, 1, 2);
+  if (!year || !month || !day || !isCalendarDay({*year, *month, *day})) return std::nullopt;
+  return CalendarDay{*year, *month, *day};
 }
 
-bool readTime(std::string_view text, char (&time)[4]) {
+std::optional<TimeOfDay> readTime(std::string_view text) {
   const std::size_t colon = text.find(':');
-  std::string_view hourText = colon == std::string_view::npos ? text.substr(0, text.size() >= 2 ? text.size() - 2 : 0)
-                                                              : text.substr(0, colon);
-  std::string_view minuteText = colon == std::string_view::npos ? text.substr(hourText.size()) : text.substr(colon + 1);
-  const std::optional<int> hour = number(hourText), minute = number(minuteText);
-  if (!hour || !minute || hourText.size() > 2 || minuteText.size() != 2 || *hour > 23 || *minute > 59) return false;
-  writeDigits(time, *hour, 2);
-  writeDigits(time + 2, *minute, 2);
-  return true;
+  const std::size_t hourDigits = colon != std::string_view::npos ? colon : text.size() >= 2 ? text.size() - 2 : 0;
+  const std::size_t minuteStart = colon != std::string_view::npos ? colon + 1 : hourDigits;
+  const std::optional<int> hour = digitsValue(text.substr(0, hourDigits), 1, 2),
+                           minute = digitsValue(text.substr(minuteStart), 2, 2);
+  if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+  return TimeOfDay{*hour, *minute};
 }
+
+bool isDigits(std::string_view text) { return digitsValue(text, 1, 9).has_value(); }
 
 }  // namespace
+
+Failure exportableStation(const LoginRecord& login) {
+  const std::string_view callsign = trimmedView(login.callsign), chapter = trimmedView(login.chapterNumber);
+  if (callsign.empty() || callsign.find(' ') != std::string_view::npos)
+    return refused(kLoginFile, "station callsign", callsign);
+  if (!isDigits(chapter)) return refused(kLoginFile, "station's chapter number", chapter);
+  return std::nullopt;
+}
 
 Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact& contact) {
   const std::string_view bandKey = record.Band;
   contact.band = nullptr;
   for (const ExportBand& band : kBands)
     if (band.key == bandKey) contact.band = &band;
-  if (!contact.band) return unreadable(lineNumber, "the band", trimmedView(bandKey));
+  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(bandKey));
 
   const std::string_view modeKey = record.Mode;
   if (modeKey == "PHN") {
@@ -105,20 +108,40 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
   } else if (modeKey == "DIG") {
     contact.mode = ExportMode::Digital;
   } else {
-    return unreadable(lineNumber, "the mode", trimmedView(modeKey));
+    return refused(logLine(lineNumber), "mode", trimmedView(modeKey));
   }
 
-  const std::string_view date = trimmedView(record.QsoDate), time = trimmedView(record.QsoTime);
-  if (!readDate(date, contact.date)) return unreadable(lineNumber, "the date", date);
-  if (!readTime(time, contact.time)) return unreadable(lineNumber, "the time", time);
+  const std::string_view dateText = trimmedView(record.QsoDate), timeText = trimmedView(record.QsoTime);
+  const std::optional<CalendarDay> date = readDate(dateText);
+  if (!date) return refused(logLine(lineNumber), "date", dateText);
+  const std::optional<TimeOfDay> time = readTime(timeText);
+  if (!time) return refused(logLine(lineNumber), "time", timeText);
+  writeDigits(contact.date, date->year, 4);
+  writeDigits(contact.date + 4, date->month, 2);
+  writeDigits(contact.date + 6, date->day, 2);
+  writeDigits(contact.time, time->hour, 2);
+  writeDigits(contact.time + 2, time->minute, 2);
 
   contact.callsign = trimmedView(record.Callsign);
-  contact.rptSent = trimmedView(record.RptSent);
-  contact.rptRcv = trimmedView(record.RptRcv);
-  contact.chapter = trimmedView(record.Chapter);
-  contact.name = trimmedView(record.Name);
+  if (contact.callsign.empty() || contact.callsign.find(' ') != std::string_view::npos)
+    return refused(logLine(lineNumber), "callsign", contact.callsign);
+  contact.sent.report = trimmedView(record.RptSent);
+  if (!isDigits(contact.sent.report)) return refused(logLine(lineNumber), "report sent", contact.sent.report);
+  contact.received.report = trimmedView(record.RptRcv);
+  if (!isDigits(contact.received.report))
+    return refused(logLine(lineNumber), "report received", contact.received.report);
+  contact.received.chapter = trimmedView(record.Chapter);
+  if (!isDigits(contact.received.chapter))
+    return refused(logLine(lineNumber), "chapter", contact.received.chapter);
+  contact.received.name = trimmedView(record.Name);
   contact.comment = record.Comment;
   return std::nullopt;
+}
+
+FileError unexportableLine(int lineNumber) {
+  return FileError{error_number::inputPastEnd, logLine(lineNumber) +
+                                                   " is not a contact of ten values in double quotes; nothing was "
+                                                   "exported"};
 }
 
 bool isCommentMarker(std::string_view comment) {
@@ -126,15 +149,13 @@ bool isCommentMarker(std::string_view comment) {
 }
 
 void appendAscii(std::string& out, std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte < 127) {
-      out.push_back(c);
-    } else if (byte >= 192) {
-      out.push_back(kLettersFrom192[byte - 192]);
-    } else {
-      out.push_back('?');
-    }
+  // Copied whole, then the few bytes outside printable ASCII replaced in place.
+  const std::size_t start = out.size();
+  out.append(text);
+  for (auto at = out.begin() + static_cast<std::ptrdiff_t>(start); at != out.end(); ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte >= 32 && byte < 127) continue;
+    *at = byte >= 192 ? kLettersFrom192[byte - 192] : '?';
   }
 }
 
@@ -143,6 +164,22 @@ std::string asAscii(std::string_view text) {
   out.reserve(text.size());
   appendAscii(out, text);
   return out;
+}
+
+void appendNameToken(std::string& out, std::string_view name) {
+  name = trimmedView(name);
+  if (name.empty()) {
+    out += kEmptyNameToken;
+    return;
+  }
+  std::size_t start = 0;
+  while (start < name.size()) {
+    const std::size_t space = name.find(' ', start);
+    appendAscii(out, name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+    if (space == std::string_view::npos) break;
+    out += '-';
+    start = name.find_first_not_of(' ', space);
+  }
 }
 
 }  // namespace vc

@@ -11,8 +11,9 @@ FileError errorFromErrno(int err, const std::string& fileName) {
       return {error_number::fileNotFound, "File not found: " + fileName};
     case EACCES:
     case EPERM:
-    case EROFS:
       return {error_number::permissionDenied, "Permission denied: " + fileName};
+    case EROFS:
+      return {error_number::pathAccess, "Read-only file system: " + fileName + " can't be written"};
     case ENOSPC:
     case EDQUOT:
       return {error_number::diskFull, "Disk full writing " + fileName};

@@ -248,20 +248,24 @@ TEST_F(ContactEditTest, AnUnreadableLineAnywhereIsReportedAndNothingOpened) {
   EXPECT_NE(driver.op.texts()[0].find("Line 2 of vcqsolog.txt"), std::string::npos);
 }
 
-TEST_F(ContactEditTest, ABandCorrectedOnADupeKeepsTheMarkUntilTheOperatorClearsIt) {
+TEST_F(ContactEditTest, ADupeMovedToAnotherBandCountsAndMovedBackIsADupeAgain) {
   start(logLine("K1AAA", "012", "20 ", "PHN") + logLine("K1AAA", "012", "20 ", "PHN", "DUPE"));
   ASSERT_EQ(form().counters.ttot, 1);
   driver.command("mnuEditContact");
   driver.choose(edit().cboEditBand, "40");
   driver.command("cmdEditSave");
-  EXPECT_EQ(form().counters.ttot, 1);  // still marked, still not counted
-  EXPECT_EQ(log(), logLine("K1AAA", "012", "20 ", "PHN") + logLine("K1AAA", "012", "40 ", "PHN", "DUPE"));
-
-  driver.command("mnuEditContact");
-  retype(edit().txtEditComment, "");
-  driver.command("cmdEditSave");
+  EXPECT_EQ(log(), logLine("K1AAA", "012", "20 ", "PHN") + logLine("K1AAA", "012", "40 ", "PHN"));
   EXPECT_EQ(form().counters.ttot, 2);
   EXPECT_EQ(form().counters.p40, 1);
+
+  driver.command("mnuEditContact");
+  driver.choose(edit().cboEditBand, "20");
+  driver.command("cmdEditSave");
+  EXPECT_EQ(log(), logLine("K1AAA", "012", "20 ", "PHN") + logLine("K1AAA", "012", "20 ", "PHN", "DUPE"));
+  EXPECT_EQ(form().counters.ttot, 1);
+  EXPECT_EQ(form().counters.p40, 0);
+  driver.tick(form().Timer1);
+  EXPECT_EQ(tallies(), recounted());
 }
 
 TEST_F(ContactEditTest, AnEmptyLogHasNothingToCorrect) {

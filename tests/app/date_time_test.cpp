@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <ctime>
+#include <string>
+
+#include "app/clock.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -45,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"8", {2021, 9, 18, 15, 59, 0}, "09/18/2021", "23:59"},
         ClockCase{"8", {2021, 9, 18, 16, 0, 0}, "09/19/2021", "00:00"},
         ClockCase{"5.5", {2021, 9, 18, 9, 5, 0}, "09/18/2021", "14:05"},
-        // Offset 0: the local time, the date in the system's short date format.
-        ClockCase{"0", {2021, 9, 8, 7, 5, 0}, "9/8/2021", "07:05"},
+        // Offset 0: the local date and time, the date written as at every other offset.
+        ClockCase{"0", {2021, 9, 8, 7, 5, 0}, "09/08/2021", "07:05"},
+        ClockCase{"0", {2026, 12, 16, 23, 59, 0}, "12/16/2026", "23:59"},
         // Further west than eight hours, and east of UTC.
         ClockCase{"10", {2021, 9, 18, 13, 15, 0}, "09/18/2021", "23:15"},
         ClockCase{"10", {2021, 9, 18, 14, 0, 0}, "09/19/2021", "00:00"},
@@ -54,6 +60,54 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"-2", {2021, 1, 1, 2, 0, 0}, "01/01/2021", "00:00"},
         ClockCase{"-14", {2021, 3, 1, 5, 0, 0}, "02/28/2021", "15:00"},
         ClockCase{"30", {2021, 12, 31, 20, 0, 0}, "01/02/2022", "02:00"}));
+
+// The C library's locale for as long as it lives, as a desktop program takes it from the
+// environment (Qt's application object calls setlocale(LC_ALL, "")).
+class LocaleGuard {
+ public:
+  explicit LocaleGuard(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
+    active = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
+  bool active = false;
+
+ private:
+  std::string saved_;
+};
+
+TEST(OffsetZero, UnderADayFirstLocaleTodayIsLoggedMonthFirstAndExportedAsThatDay) {
+  LocaleGuard locale("en_GB.UTF-8");
+  ASSERT_TRUE(locale.active) << "the en_GB.UTF-8 locale is missing; scripts/prepare.sh generates it";
+  // The locale's short date puts the day first and shortens the year: what offset 0 once logged.
+  std::tm december{};
+  december.tm_year = 2026 - 1900, december.tm_mon = 11, december.tm_mday = 16;
+  char shortDate[32];
+  ASSERT_GT(std::strftime(shortDate, sizeof shortDate, "%x", &december), 0u);
+  ASSERT_STREQ(shortDate, "16/12/26");
+
+  FormDriver driver;
+  driver.folder.write("LogOnFile.txt", loginWithOffset("0"));
+  driver.startNormally();
+  const LocalDateTime today = SystemClock().now();  // the computer's own clock, read once
+  driver.clock.time = today;
+  driver.tick(driver.form().Timer1);
+  char monthFirst[16], isoDay[16];
+  std::snprintf(monthFirst, sizeof monthFirst, "%02d/%02d/%04d", today.month, today.day, today.year);
+  std::snprintf(isoDay, sizeof isoDay, "%04d-%02d-%02d", today.year, today.month, today.day);
+  EXPECT_EQ(driver.form().txtDate.text, monthFirst);
+
+  for (const char* text : {"VC1AB", "59", "59", "012", "BOB"}) {
+    driver.type(text);
+    driver.tab();
+  }
+  driver.insert();
+  EXPECT_NE(driver.folder.read("vcqsolog.txt").find(std::string("\"PHN\",\"") + monthFirst + "\""), std::string::npos)
+      << driver.folder.read("vcqsolog.txt");
+
+  driver.command("mnuExportCabrillo");
+  const std::string cabrillo = driver.folder.read("VC1XYZ2026.log");
+  EXPECT_NE(cabrillo.find(std::string("QSO: 14000 PH ") + isoDay + " "), std::string::npos) << cabrillo;
+}
 
 TEST(CutOverHour, IsSetForOffsetsOneToEightAndKeptForOthers) {
   for (int offset = -2; offset <= 10; ++offset) {

@@ -131,8 +131,10 @@ TEST(AdifRoundTrip, EveryFieldReadBackMatchesTheLog) {
                            {"QSO_DATE", date.substr(6, 4) + date.substr(0, 2) + date.substr(3, 2)},
                            {"TIME_ON", time.substr(0, 2) + time.substr(3, 2)},
                            {"STX_STRING", "123"},
+                           {"MY_NAME", "ALICE"},
                            {"CONTEST_ID", "VC-QSO-PARTY"},
                            {"STATION_CALLSIGN", "VC2ABC"}};
+    if (expected["NAME"].empty()) expected.erase("NAME");  // an empty value is no field
     if (!comment.empty() && comment != "DUPE" && comment != "VEV" && comment != "BNVC") expected["COMMENT"] = comment;
     EXPECT_EQ(file.records[i], expected) << "record " << i + 1;
   }

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "exports/adif_log.h"
 #include "exports/cabrillo_log.h"
@@ -22,19 +24,26 @@ std::string golden(const std::string& name) {
   return bytes.str();
 }
 
-Result<ExportedLog> cabrillo(const std::string& log, std::int64_t score = 1234) {
-  const LoginRecord login = exportStation();
-  return cabrilloLog({login, "VC-QSO-PARTY", score, "VCWinLog 1.0"}, log);
+Result<ExportedLog> cabrillo(const std::string& log, std::int64_t score = 1234,
+                             const LoginRecord& login = exportStation()) {
+  const CabrilloCategories categories;
+  return cabrilloLog({login, "VC-QSO-PARTY", score, "VCWinLog 1.0", categories}, log);
 }
 
-Result<ExportedLog> adif(const std::string& log, std::string_view digitalMode = "RTTY") {
-  const LoginRecord login = exportStation();
+Result<ExportedLog> adif(const std::string& log, std::string_view digitalMode = "RTTY",
+                         const LoginRecord& login = exportStation()) {
   return adifLog({login, "VC-QSO-PARTY", digitalMode, "VCWinLog", "1.0", "20240921 120000"}, log);
 }
 
 std::string contact(const std::string& band, const std::string& mode, const std::string& date = "09/18/2021",
                     const std::string& time = "14:35 ") {
   return exportLogLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", band, mode, date, time, "");
+}
+
+// A contact with the values that make up the exchange, as a log line may hold them.
+std::string exchange(const std::string& call, const std::string& sent, const std::string& received,
+                     const std::string& chapter, const std::string& name = "SAM    ") {
+  return exportLogLine(call, sent, received, chapter, name, "20 ", "PHN", "09/18/2021", "14:35 ", "");
 }
 
 TEST(ExchangeFormats, SmallLogGivesTheGoldenFiles) {
@@ -93,9 +102,10 @@ TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
   } cases[] = {
       {"09/18/2021", "14:35 ", "2021-09-18 1435", "<QSO_DATE:8>20210918 <TIME_ON:4>1435 "},
       {"9/8/2021  ", "9:05  ", "2021-09-08 0905", "<QSO_DATE:8>20210908 <TIME_ON:4>0905 "},
-      {"12/31/26  ", "23:59 ", "2026-12-31 2359", "<QSO_DATE:8>20261231 <TIME_ON:4>2359 "},
+      {"02/29/2024", "23:59 ", "2024-02-29 2359", "<QSO_DATE:8>20240229 <TIME_ON:4>2359 "},
       {"2021-09-18", "0000  ", "2021-09-18 0000", "<QSO_DATE:8>20210918 <TIME_ON:4>0000 "},
       {"18.09.2021", " 14:35", "2021-09-18 1435", "<QSO_DATE:8>20210918 <TIME_ON:4>1435 "},
+      {"12/16/2026", "935   ", "2026-12-16 0935", "<QSO_DATE:8>20261216 <TIME_ON:4>0935 "},
   };
   for (const auto& c : cases) {
     const std::string log = contact("20 ", "PHN", c.date, c.time);
@@ -114,13 +124,34 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {contact("UV ", "PHN"), "the band \"UV\""},
       {contact("5  ", "PHN"), "the band \"5\""},
       {contact("20 ", "SSB"), "the mode \"SSB\""},
-      {contact("20 ", "PHN", "          "), "the date \"\""},
+      {contact("20 ", "PHN", "          "), "holds no date"},
       {contact("20 ", "PHN", "13/18/2021"), "the date \"13/18/2021\""},
       {contact("20 ", "PHN", "Sept 18   "), "the date \"Sept 18\""},
+      // A day first (the short date of a day-first locale), a day the month lacks, a year of
+      // two digits that could be either order, a sign.
+      {contact("20 ", "PHN", "16/12/2026"), "the date \"16/12/2026\""},
+      {contact("20 ", "PHN", "16/12/26  "), "the date \"16/12/26\""},
+      {contact("20 ", "PHN", "05/12/26  "), "the date \"05/12/26\""},
+      {contact("20 ", "PHN", "02/31/2026"), "the date \"02/31/2026\""},
+      {contact("20 ", "PHN", "02/29/2025"), "the date \"02/29/2025\""},
+      {contact("20 ", "PHN", "12/31/-202"), "the date \"12/31/-202\""},
+      {contact("20 ", "PHN", "-2026-01-1"), "the date \"-2026-01-1\""},
+      {contact("20 ", "PHN", "+1/+2/2026"), "the date \"+1/+2/2026\""},
       {contact("20 ", "PHN", "09/18/2021", "25:00 "), "the time \"25:00\""},
       {contact("20 ", "PHN", "09/18/2021", "14:3  "), "the time \"14:3\""},
-      {contact("20 ", "PHN", "09/18/2021", "      "), "the time \"\""},
-      {"\"K1ABC\",\"59\"\r\n", "is not a contact"},
+      {contact("20 ", "PHN", "09/18/2021", "13:-5 "), "the time \"13:-5\""},
+      {contact("20 ", "PHN", "09/18/2021", "-1:05 "), "the time \"-1:05\""},
+      {contact("20 ", "PHN", "09/18/2021", "      "), "holds no time"},
+      {exchange("        ", "59  ", "59  ", "012"), "holds no callsign"},
+      {exchange("K1 ABC  ", "59  ", "59  ", "012"), "the callsign \"K1 ABC\""},
+      {exchange("K1ABC   ", "    ", "59  ", "012"), "holds no report sent"},
+      {exchange("K1ABC   ", "59  ", "    ", "012"), "holds no report received"},
+      {exchange("K1ABC   ", "59  ", "-5  ", "012"), "the report received \"-5\""},
+      {exchange("K1ABC   ", "+59 ", "59  ", "012"), "the report sent \"+59\""},
+      {exchange("K1ABC   ", "5 9 ", "59  ", "012"), "the report sent \"5 9\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "-12"), "the chapter \"-12\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "   "), "holds no chapter"},
+      {"\"K1ABC\",\"59\"\r\n", "is not a contact of ten values in double quotes; nothing was exported"},
   };
   for (const auto& c : cases) {
     const std::string log = contact("20 ", "PHN") + c.secondLine + contact("40 ", "CW ");
@@ -129,6 +160,134 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       EXPECT_NE(file.error->description.find("Line 2 of vcqsolog.txt"), std::string::npos) << file.error->description;
       EXPECT_NE(file.error->description.find(c.named), std::string::npos) << file.error->description;
     }
+  }
+}
+
+TEST(ExchangeFormats, EveryQsoLineHasTheTemplatesColumns) {
+  // Names of one word, two words, none, at full width; callsigns and reports of every length.
+  const std::string log = exchange("K1ABC   ", "59  ", "59  ", "012", "SAM    ") +
+                          exchange("W\xD8XYZ   ", "599 ", "579 ", "123", "MARY AN") +
+                          exchange("VE3A    ", "5   ", "5   ", "599", "       ") +
+                          exchange("KB0QQQQQ", "5999", "5999", "7  ", "A  B  C") +
+                          exchange("N2X     ", "59  ", "59  ", "001", " LEE   ");
+  const std::vector<std::string> expectedNames = {"SAM", "MARY-AN", std::string(kEmptyNameToken), "A-B-C", "LEE"};
+  LoginRecord twoWordOperator = exportStation();
+  twoWordOperator.name = "ANN MARIE";
+  for (const LoginRecord& login : {exportStation(), twoWordOperator}) {
+    const Result<ExportedLog> file = cabrillo(log, 0, login);
+    ASSERT_TRUE(file.ok()) << file.error->description;
+    std::istringstream lines(file.value.text);
+    std::vector<std::vector<std::string>> qsoLines;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("QSO:")) continue;
+      std::istringstream words(line);
+      qsoLines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    ASSERT_EQ(qsoLines.size(), 5u);
+    std::istringstream templateWords{std::string(kCabrilloQsoTemplate)};
+    const std::vector<std::string> columns{std::istream_iterator<std::string>(templateWords),
+                                           std::istream_iterator<std::string>()};
+    ASSERT_EQ(columns.size(), 13u);
+    for (std::size_t i = 0; i < qsoLines.size(); ++i) {
+      const std::vector<std::string>& words = qsoLines[i];
+      ASSERT_EQ(words.size(), columns.size()) << i;
+      EXPECT_EQ(words[5], "VC2ABC");
+      EXPECT_EQ(words[7], "123");  // the station's chapter
+      EXPECT_EQ(words[8], login.name == "ALICE" ? "ALICE" : "ANN-MARIE");
+      EXPECT_EQ(words[12], expectedNames[i]);
+    }
+    EXPECT_EQ(qsoLines[1][9], "W0XYZ");
+    EXPECT_EQ(qsoLines[1][6], "599");
+    EXPECT_EQ(qsoLines[1][10], "579");
+    EXPECT_EQ(qsoLines[3][10], "5999");
+    EXPECT_EQ(qsoLines[3][11], "7");
+  }
+  // The template's words start where the words of a line of usual widths start.
+  const Result<ExportedLog> file = cabrillo(exchange("K1ABC   ", "599 ", "599 ", "012", "SAMUEL "));
+  ASSERT_TRUE(file.ok());
+  const std::size_t at = file.value.text.find("QSO:");
+  const std::string line = file.value.text.substr(at, file.value.text.find("\r\n", at) - at);
+  auto wordStarts = [](std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) starts.push_back(i);
+    return starts;
+  };
+  // The frequency and reports stand on the right of their columns.
+  std::vector<std::size_t> lineStarts = wordStarts(line), templateStarts = wordStarts(kCabrilloQsoTemplate);
+  ASSERT_EQ(lineStarts.size(), templateStarts.size()) << line;
+  for (std::size_t i : {0u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 11u, 12u}) EXPECT_EQ(lineStarts[i], templateStarts[i]) << i;
+}
+
+TEST(ExchangeFormats, TheStationsOwnValuesMustFitTheColumns) {
+  const struct {
+    std::string callsign, chapter, named;
+  } cases[] = {
+      {"VC2 ABC", "123", "holds the station callsign \"VC2 ABC\""},
+      {"", "123", "holds no station callsign"},
+      {"VC2ABC", "-12", "holds the station's chapter number \"-12\""},
+      {"VC2ABC", "", "holds no station's chapter number"},
+  };
+  for (const auto& c : cases) {
+    LoginRecord login = exportStation();
+    login.callsign = c.callsign;
+    login.chapterNumber = c.chapter;
+    for (const Result<ExportedLog>& file : {cabrillo(contact("20 ", "PHN"), 0, login), adif(contact("20 ", "PHN"), "RTTY", login)}) {
+      ASSERT_FALSE(file.ok()) << c.named;
+      EXPECT_NE(file.error->description.find("LogOnFile.txt " + c.named), std::string::npos) << file.error->description;
+    }
+  }
+}
+
+TEST(ExchangeFormats, AdifHeaderTextNeverOpensAField) {
+  LoginRecord login = exportStation();
+  login.callsign = "VC2<EOH>";
+  const Result<ExportedLog> file = adif(contact("20 ", "PHN"), "RTTY", login);
+  ASSERT_TRUE(file.ok());
+  const std::string& text = file.value.text;
+  EXPECT_TRUE(text.starts_with("ADIF export of the log of VC2&lt;EOH>\r\n<ADIF_VER:5>3.1.4 ")) << text;
+  // The first "<" of the file is its first field, and the callsign keeps its bytes in its own field.
+  EXPECT_EQ(text.find('<'), text.find("<ADIF_VER:"));
+  EXPECT_NE(text.find("<STATION_CALLSIGN:8>VC2<EOH> "), std::string::npos);
+}
+
+TEST(CabrilloCategoriesFile, SetsTheCategoryLinesAndRefusesWhatRobotsRefuse) {
+  const Result<CabrilloCategories> defaults = parseCabrilloCategories("");
+  ASSERT_TRUE(defaults.ok());
+  EXPECT_EQ(defaults.value.power, "LOW");
+  EXPECT_EQ(defaults.value.transmitter, "ONE");
+  EXPECT_EQ(defaults.value.assisted, "NON-ASSISTED");
+  EXPECT_EQ(defaults.value.band, "ALL");
+
+  const Result<CabrilloCategories> set =
+      parseCabrilloCategories("# my station\r\npower=qrp\r\n\r\n Band = 40m \r\n; comment\nassisted=ASSISTED");
+  ASSERT_TRUE(set.ok()) << set.error->description;
+  EXPECT_EQ(set.value.power, "QRP");
+  EXPECT_EQ(set.value.band, "40M");
+  EXPECT_EQ(set.value.assisted, "ASSISTED");
+  EXPECT_EQ(set.value.transmitter, "ONE");
+  const CabrilloCategories& categories = set.value;
+  const LoginRecord login = exportStation();
+  const Result<ExportedLog> file = cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog 1.0", categories}, "");
+  ASSERT_TRUE(file.ok());
+  EXPECT_NE(file.value.text.find("\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: ASSISTED\r\n"
+                                 "CATEGORY-BAND: 40M\r\nCATEGORY-MODE: MIXED\r\nCATEGORY-POWER: QRP\r\n"
+                                 "CATEGORY-TRANSMITTER: ONE\r\n"),
+            std::string::npos)
+      << file.value.text;
+
+  const struct {
+    std::string text, named;
+  } refused[] = {
+      {"power=MEDIUM", "Line 1 of cabrillo.ini, \"power=MEDIUM\", holds none of the values HIGH, LOW, QRP"},
+      {"power=LOW\r\nbands=ALL", "Line 2 of cabrillo.ini, \"bands=ALL\", is not one of"},
+      {"band=30M", "Line 1 of cabrillo.ini, \"band=30M\", holds none of the values ALL, 160M"},
+      {"transmitter", "Line 1 of cabrillo.ini, \"transmitter\", is not one of"},
+  };
+  for (const auto& c : refused) {
+    const Result<CabrilloCategories> result = parseCabrilloCategories(c.text);
+    ASSERT_FALSE(result.ok()) << c.text;
+    EXPECT_TRUE(result.error->description.starts_with(c.named)) << result.error->description;
   }
 }
 

@@ -71,9 +71,9 @@ TEST_F(ExportCommandsTest, CabrilloClaimsTheSummarysFinalScore) {
   withScore.replace(withScore.find("CLAIMED-SCORE: ") + 15, finalScore.size(), "1234");
   EXPECT_EQ(withScore.substr(0, withScore.find("\r\nCLAIMED")),
             std::string("START-OF-LOG: 3.0\r\nCONTEST: VC-QSO-PARTY\r\nCALLSIGN: VC2ABC\r\nLOCATION: ON\r\n"
-                        "CATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nCATEGORY-MODE: MIXED\r\n"
-                        "CATEGORY-TRANSMITTER: ONE"));
-  EXPECT_NE(cabrillo.find("QSO:  1800 PH 2021-09-18 1435 VC2ABC         59 123    K1ABC          59 012    SAM\r\n"),
+                        "CATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\nCATEGORY-BAND: ALL\r\n"
+                        "CATEGORY-MODE: MIXED\r\nCATEGORY-POWER: LOW\r\nCATEGORY-TRANSMITTER: ONE"));
+  EXPECT_NE(cabrillo.find("QSO:  1800 PH 2021-09-18 1435 VC2ABC         59 123 ALICE      K1ABC          59 012 SAM\r\n"),
             std::string::npos);
 }
 
@@ -117,6 +117,39 @@ TEST_F(ExportCommandsTest, TheFileNameIsCleanedAsTheSummarys) {
   EXPECT_TRUE(driver.folder.exists("VE3_VC2ABC20_24.adi"));
 }
 
+TEST_F(ExportCommandsTest, TheFilesAreNamedFromTheCallsignTheyExport) {
+  // Ø is byte 216 in the login record: not a character a file name may hold as it stands.
+  driver.folder.write("LogOnFile.txt",
+                      "\"VC\xD8" "ABC\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
+  driver.command("mnuExportCabrillo");
+  driver.command("mnuExportAdif");
+  EXPECT_EQ(driver.op.texts(),
+            (std::vector<std::string>{"The Cabrillo log has been written to File VC0ABC2024.log with 12 contacts.",
+                                      "The ADIF log has been written to File VC0ABC2024.adi with 12 contacts."}));
+  EXPECT_TRUE(driver.folder.read("VC0ABC2024.log").starts_with("START-OF-LOG: 3.0\r\nCONTEST: VC-QSO-PARTY\r\n"
+                                                               "CALLSIGN: VC0ABC\r\n"));
+  EXPECT_NE(driver.folder.read("VC0ABC2024.adi").find("<STATION_CALLSIGN:6>VC0ABC "), std::string::npos);
+  for (const std::string& name : filesIn(driver.folder.path()))
+    for (char c : name) EXPECT_LT(static_cast<unsigned char>(c), 128) << name;
+}
+
+TEST_F(ExportCommandsTest, TheCategoryLinesComeFromTheirSettingsFile) {
+  driver.folder.write("Cabrillo.INI", "power=HIGH\r\nband=20m\r\n");
+  driver.command("mnuExportCabrillo");
+  const std::string cabrillo = driver.folder.read("VC2ABC2024.log");
+  EXPECT_NE(cabrillo.find("\r\nCATEGORY-BAND: 20M\r\n"), std::string::npos) << cabrillo;
+  EXPECT_NE(cabrillo.find("\r\nCATEGORY-POWER: HIGH\r\n"), std::string::npos);
+  EXPECT_NE(cabrillo.find("\r\nCATEGORY-TRANSMITTER: ONE\r\n"), std::string::npos);
+
+  // A value no robot takes: nothing is written, and the message names the line.
+  driver.folder.write("Cabrillo.INI", "power=HIGH\r\nband=21m\r\n");
+  driver.op.clear();
+  driver.command("mnuExportCabrillo");
+  expectFailureNamed("Line 2 of cabrillo.ini, \"band=21m\", holds none of the values ALL,",
+                     "This error occurred exporting the Cabrillo log");
+  EXPECT_EQ(driver.folder.read("VC2ABC2024.log"), cabrillo);
+}
+
 TEST_F(ExportCommandsTest, WithoutALoginRecordNothingIsWritten) {
   const struct {
     std::string loginFile, named;
@@ -145,12 +178,16 @@ TEST_F(ExportCommandsTest, AnUnreadableLogLineLeavesTheEarlierExportAlone) {
   driver.folder.write("vcqsolog.txt", smallExportLog() + "\"K1ABC   \",\"59\r\n" + smallExportLog());
   const std::set<std::string> before = filesIn(driver.folder.path());
 
+  // Nothing is passed over: the export stops at the line and says that nothing was written.
+  const std::string named =
+      "Description: Line 13 of vcqsolog.txt is not a contact of ten values in double quotes; nothing was exported\r\n";
   driver.op.clear();
   driver.command("mnuExportCabrillo");
-  expectFailureNamed("Line 13 of vcqsolog.txt", "This error occurred exporting the Cabrillo log");
+  expectFailureNamed(named, "This error occurred exporting the Cabrillo log");
   driver.op.clear();
   driver.command("mnuExportAdif");
-  expectFailureNamed("Line 13 of vcqsolog.txt", "This error occurred exporting the ADIF log");
+  expectFailureNamed(named, "This error occurred exporting the ADIF log");
+  EXPECT_EQ(driver.op.texts()[0].find("passed over"), std::string::npos);
 
   EXPECT_EQ(driver.folder.read("VC2ABC2024.log"), cabrillo);
   EXPECT_EQ(driver.folder.read("VC2ABC2024.adi"), adif);

@@ -1,7 +1,7 @@
 #pragma once
 // A small log for the export tests: every band the log may hold, every mode, a dupe, a bonus
-// claim, a non-member, Ø in callsigns, an accented name, an empty comment and a comment with
-// commas; and the station that logged it.
+// claim, a non-member, Ø in callsigns, an accented name, a name of two words, an empty name, an
+// empty comment and a comment with commas; and the station that logged it.
 
 #include <string>
 
@@ -28,8 +28,8 @@ inline std::string smallExportLog() {
          exportLogLine("DL5CCC  ", "599 ", "599 ", "100", "ERNA   ", "20 ", "DIG", day, "15:20 ", "") +
          exportLogLine("G4BBB   ", "599 ", "599 ", "045", "DAVE   ", "17 ", "CW ", day, "16:05 ", "") +
          exportLogLine("K\xD8\xD8" "A    ", "59  ", "59  ", "007", "JOS\xC9   ", "15 ", "PHN", day, "17:45 ", "QRP") +
-         exportLogLine("N2XX    ", "599 ", "599 ", "020", "ED     ", "12 ", "DIG", day, "18:00 ", "") +
-         exportLogLine("VK2ZZ   ", "59  ", "55  ", "301", "BRUCE  ", "10 ", "PHN", day, "20:15 ", "") +
+         exportLogLine("N2XX    ", "599 ", "599 ", "020", "       ", "12 ", "DIG", day, "18:00 ", "") +
+         exportLogLine("VK2ZZ   ", "59  ", "55  ", "301", "JO ANN ", "10 ", "PHN", day, "20:15 ", "") +
          exportLogLine("W1AW    ", "599 ", "599 ", "001", "HIRAM  ", "6  ", "CW ", day, "22:30 ", "") +
          exportLogLine("KB\xD8" "Q    ", "59  ", "59  ", "012", "SUE    ", "2  ", "PHN", "09/19/2021", "00:05 ", "") +
          exportLogLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "160", "PHN", "09/19/2021", "01:10 ", "DUPE");

@@ -106,7 +106,7 @@ TEST_F(ContactEditWindowTest, ATypoInACallsignIsCorrectedAndTheSummaryShowsIt) {
   EXPECT_EQ(summary.find("W1XZY"), std::string::npos);
 }
 
-TEST_F(ContactEditWindowTest, AWrongBandOnADupeCountsOnlyOnceTheOperatorClearsTheMark) {
+TEST_F(ContactEditWindowTest, ADupeMovedToItsRightBandCountsAtOnce) {
   open(logLine("K1AAA", "20 ") + logLine("K1AAA", "20 ", "DUPE"));
   ASSERT_EQ(session->form().counters.ttot, 1);
 
@@ -122,15 +122,7 @@ TEST_F(ContactEditWindowTest, AWrongBandOnADupeCountsOnlyOnceTheOperatorClearsTh
   ASSERT_EQ(QApplication::focusWidget(), editWidget<QComboBox>("cboEditBand"));
   key(Qt::Key_Up);  // 20 to 40
   key(Qt::Key_Return);
-  EXPECT_EQ(folder.read("vcqsolog.txt"), logLine("K1AAA", "20 ") + logLine("K1AAA", "40 ", "DUPE"));
-  EXPECT_EQ(session->form().counters.ttot, 1);  // still marked by the operator, still not counted
-
-  editContactFromTheMenu();  // the last contact again
-  tabs(9);
-  ASSERT_EQ(QApplication::focusWidget(), editWidget<QLineEdit>("txtEditComment"));
-  key(Qt::Key_A, Qt::ControlModifier);
-  key(Qt::Key_Backspace);
-  key(Qt::Key_Return);
+  // On a band of its own the contact is no dupe: the mark goes and it is counted.
   EXPECT_EQ(folder.read("vcqsolog.txt"), logLine("K1AAA", "20 ") + logLine("K1AAA", "40 "));
   EXPECT_EQ(session->form().counters.ttot, 2);
   EXPECT_EQ(session->form().counters.p40, 1);

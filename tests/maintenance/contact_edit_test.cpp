@@ -1,6 +1,7 @@
 #include "maintenance/contact_edit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,104 @@ TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
   ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
   EXPECT_EQ(folder.read(kLogFile), kFirst);
   EXPECT_EQ(folder.read(kLogBackupFile), kLog);
+}
+
+TEST(CorrectedLog, AValueLeftAsItWasKeepsItsBytes) {
+  // Typed by hand: a leading space in the callsign, "099" for the report, a lone LF.
+  const std::string handTyped = "\" K1AAA\",\"099\",\"59\",\"12\",\"SAM\",\"15\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"\n";
+  const std::string log = kFirst + handTyped + kSecond;
+  // The edit window shows the values without padding, and leaving the report field writes "99".
+  const QsoRecord asShown =
+      QsoRecord::fromValues({"K1AAA", "99", "59", "012", "SAM", "15", "PHN", "09/18/2021", "14:35", ""});
+  Result<std::string> unchanged = correctedLog(log, {2, asShown});
+  ASSERT_TRUE(unchanged.ok());
+  EXPECT_EQ(unchanged.value, log);
+
+  QsoRecord renamed = asShown;
+  renamed.Name = fitWidth("SAMMY", QsoRecord::kNameWidth);
+  Result<std::string> corrected = correctedLog(log, {2, renamed});
+  ASSERT_TRUE(corrected.ok());
+  EXPECT_EQ(corrected.value,
+            kFirst + "\" K1AAA  \",\"099 \",\"59  \",\"12 \",\"SAMMY  \",\"15 \",\"PHN\",\"09/18/2021\",\"14:35 \",\"\"\r\n" +
+                kSecond);
+}
+
+TEST(CorrectedLog, DupeMarksOfTheCallsignsTouchedAreWhatLoggingInOrderGives) {
+  const std::string other = contactLine("K1OTH", "20 ", "PHN");
+  const std::string otherMarkedByHand = contactLine("K1OTH", "40 ", "PHN", "DUPE");  // not ours to mend
+  struct Case {
+    const char* what;
+    std::string log;
+    ContactCorrection correction;
+    std::string expected;
+  };
+  auto record = [](const std::string& call, const std::string& band, const std::string& comment = "",
+                   const std::string& chapter = "012") {
+    return QsoRecord::fromValues({call, "59", "59", chapter, "SAM", band, "PHN", "09/18/2021", "14:35", comment});
+  };
+  const Case cases[] = {
+      {"a callsign corrected into a copy of an earlier contact",
+       contactLine("K1AAA", "20 ", "PHN") + other + contactLine("K1BBB", "20 ", "PHN", "a note") + otherMarkedByHand,
+       {3, record("K1AAA", "20", "a note")},
+       contactLine("K1AAA", "20 ", "PHN") + other + contactLine("K1AAA", "20 ", "PHN", "DUPE") + otherMarkedByHand},
+      {"a dupe moved to another band",
+       contactLine("K1AAA", "20 ", "PHN") + contactLine("K1AAA", "20 ", "PHN", "DUPE") + other,
+       {2, record("K1AAA", "40", "DUPE")},
+       contactLine("K1AAA", "20 ", "PHN") + contactLine("K1AAA", "40 ", "PHN") + other},
+      {"the first of two moved away: the second counts, and a non-member is marked again",
+       contactLine("K1AAA", "20 ", "PHN") + other + contactLine("K1AAA", "20 ", "PHN", "DUPE"),
+       {1, record("K1AAA", "15")},
+       contactLine("K1AAA", "15 ", "PHN") + other + contactLine("K1AAA", "20 ", "PHN")},
+      {"the first of two removed",
+       contactLine("K1AAA", "20 ", "PHN") + other + contactLine("K1AAA", "20 ", "PHN", "DUPE"),
+       {1, std::nullopt},
+       other + contactLine("K1AAA", "20 ", "PHN")},
+      {"the callsign a contact had loses its dupe too",
+       contactLine("K1AAA", "20 ", "PHN") + contactLine("K1AAA", "20 ", "PHN", "DUPE"),
+       {1, record("K1ZZZ", "20")},
+       contactLine("K1ZZZ", "20 ", "PHN") + contactLine("K1AAA", "20 ", "PHN")},
+  };
+  for (const Case& c : cases) {
+    Result<std::string> result = correctedLog(c.log, c.correction);
+    ASSERT_TRUE(result.ok()) << c.what;
+    EXPECT_EQ(result.value, c.expected) << c.what;
+  }
+  // A non-member that stops being a dupe gets the mark the chapter check gives it.
+  const std::string nonMember = "\"K1AAA   \",\"59  \",\"59  \",\"599\",\"SAM    \",\"20 \",\"PHN\",\"09/18/2021\",\"14:35 \",";
+  Result<std::string> result =
+      correctedLog(nonMember + "\"\"\r\n" + nonMember + "\"DUPE\"\r\n", {1, std::nullopt});
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value, nonMember + "\"VEV\"\r\n");
+}
+
+TEST(RemarkedDupes, ChangesOnlyTheCommentsBytesOfALineTypedByHand) {
+  const std::string first = "\"K1AAA\", \"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"\n";
+  const std::string second = "\"K1AAA\", \"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:50\",\"hi\"";
+  Result<std::string> result = remarkedDupes(first + second, {"K1AAA"});
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value,
+            first + "\"K1AAA\", \"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:50\",\"DUPE\"");
+  // A log whose marks are right is given back as it is.
+  Result<std::string> again = remarkedDupes(result.value, {"K1AAA"});
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.value, result.value);
+}
+
+TEST(ReplaceLog, TheBackupIsTheOldLogsOwnFileNotACopy) {
+  TempFolder folder;
+  folder.write(kLogFile, kLog);
+  struct stat before {};
+  ASSERT_EQ(::stat((folder.path() / kLogFile).c_str(), &before), 0);
+  ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
+  struct stat backup {}, log {};
+  ASSERT_EQ(::stat((folder.path() / kLogBackupFile).c_str(), &backup), 0);
+  ASSERT_EQ(::stat((folder.path() / kLogFile).c_str(), &log), 0);
+  // The old log's bytes were never written again: the save needed room for the new log alone.
+  EXPECT_EQ(backup.st_ino, before.st_ino);
+  EXPECT_NE(log.st_ino, before.st_ino);
+  EXPECT_EQ(backup.st_nlink, 1u);
+  EXPECT_EQ(folder.read(kLogBackupFile), kLog);
+  EXPECT_EQ(folder.read(kLogFile), kFirst);
 }
 
 TEST(ReplaceLog, AFailedWriteLeavesTheLogAsItWas) {

@@ -9,7 +9,6 @@ class FixedClock : public Clock {
  public:
   LocalDateTime time{2021, 9, 18, 14, 35, 0};
   LocalDateTime now() const override { return time; }
-  std::string shortDate(const LocalDateTime& when) const override;
 };
 
 }  // namespace vc::test

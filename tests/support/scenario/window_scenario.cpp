@@ -161,6 +161,8 @@ void WindowScenario::onPoll() {
   if (handling_) return;
   QWidget* dialog = QApplication::activeModalWidget();
   if (!dialog || !dialog->isVisible()) return;
+  // A window of the program's own (the edit window) takes its keys from the test.
+  if (!qobject_cast<QMessageBox*>(dialog) && !qobject_cast<QInputDialog*>(dialog)) return;
   handling_ = true;
   handle(dialog);
   handling_ = false;
