@@ -20,7 +20,7 @@ class DataFolder {
   // file gets when it is created under `name`.
   std::filesystem::path file(const std::string& name) const;
   // The path of a file spelt exactly `name`, whatever else is in the folder.
-  std::filesystem::path exactly(const std::string& name) const { return root_ / name; }
+  std::filesystem::path exactly(const std::string& name) const;
   // The files whose names match `name` ignoring case but are spelt otherwise.
   std::vector<std::filesystem::path> otherSpellings(const std::string& name) const;
 

@@ -8,6 +8,7 @@
 
 #include "records/data_folder.h"
 #include "records/file_error.h"
+#include "records/system_file.h"
 
 namespace vc {
 
@@ -60,9 +61,9 @@ class FileReplacements {
  private:
   struct WorkFile {
     std::string name;
-    std::string target;
-    std::string work;
-    int fd = -1;
+    std::filesystem::path target;
+    std::filesystem::path work;
+    system_file::OpenFile file;
     Failure failure;
     bool installed = false;
   };

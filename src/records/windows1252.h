@@ -11,4 +11,11 @@ inline constexpr char kSlashedZero = '\xD8';
 // ß and µ, which have no single-character capital.
 char upperCase1252(char c);
 
+// The Unicode character a byte stands for; the five bytes the code page leaves unassigned give
+// U+FFFD.
+char16_t unicodeOf1252(char c);
+
+// The byte of a Unicode character (UTF-16 code unit); "?" for one the code page can't hold.
+char from1252Unicode(char16_t code);
+
 }  // namespace vc

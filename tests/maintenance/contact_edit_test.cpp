@@ -1,8 +1,14 @@
 #include "maintenance/contact_edit.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "app/contact_lines.h"
 #include "records/qso_log.h"
@@ -103,6 +109,27 @@ TEST(ReplaceLog, PutsTheNewLogInPlaceAndKeepsTheOldAsBackup) {
 
 // The program dies once the new log is on disk and before it is renamed into place.
 TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
+#if defined(_WIN32)
+  // Windows has no fork: the crash is a death test's child, which runs this test again from
+  // the start; it finds the parent's folder through the environment.
+  constexpr const char* kParentsFolder = "VCWINLOG_CRASH_FOLDER";
+  const char* inherited = std::getenv(kParentsFolder);
+  std::optional<TempFolder> own;
+  if (!inherited) {
+    own.emplace();
+    own->write(kLogFile, kLog);
+    _putenv_s(kParentsFolder, own->path().string().c_str());
+  }
+  const std::filesystem::path root = inherited ? std::filesystem::path(inherited) : own->path();
+  EXPECT_EXIT(
+      {
+        replaceLog(DataFolder(root), kLog, kFirst, [] { std::_Exit(0); });
+        std::_Exit(1);  // the crash never came
+      },
+      ::testing::ExitedWithCode(0), "");
+  _putenv_s(kParentsFolder, "");
+  const TempFolder& folder = *own;
+#else
   TempFolder folder;
   folder.write(kLogFile, kLog);
   const pid_t child = ::fork();
@@ -115,6 +142,7 @@ TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
+#endif
   EXPECT_EQ(folder.read(kLogFile), kLog);
   // The next correction goes through over whatever the crash left behind.
   ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
