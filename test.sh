@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
-# Usage: ./test.sh [--sanitize]
+# Usage: ./test.sh [--sanitize | --windows]
 #   --sanitize  builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer and
 #               runs every test there; the first fault either finds fails its test.
+#   --windows   cross-builds the core and its model tests for Windows into build-windows with
+#               mingw-w64 and runs them under wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 case "${1:-}" in
   "") build=build; options=() ;;
   --sanitize) build=build-asan; options=(-DVC_SANITIZE=ON) ;;
-  *) echo "Usage: $0 [--sanitize]" >&2; exit 2 ;;
+  --windows) exec ./scripts/windows-tests.sh build-windows ;;
+  *) echo "Usage: $0 [--sanitize | --windows]" >&2; exit 2 ;;
 esac
 ./scripts/prepare.sh "$build" "${options[@]}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"

@@ -2,12 +2,12 @@
 
 #include <ctime>
 
+#include "records/calendar_time.h"
+
 namespace vc {
 
 LocalDateTime SystemClock::now() const {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
+  const std::tm local = localCalendarTime(std::time(nullptr));
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 

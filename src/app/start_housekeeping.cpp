@@ -32,7 +32,7 @@ void sweepWorkFiles(const DataFolder& folder, const LoginRecord& station) {
   std::vector<std::string> names = programFiles();
   names.insert(names.end(), {kLogBackupFile, kRadioSettingsFile, kRebuildMarkFile});
   if (!station.callsign.empty() || !station.contestYear.empty())
-    names.push_back(utf8From1252(summaryFileName(station.callsign, station.contestYear)));
+    names.push_back(summaryFileName(station.callsign, station.contestYear));
   removeLeftoverWorkFiles(folder, names);
 }
 

@@ -9,6 +9,7 @@
 #include "morse/port_commands.h"
 #include "records/bonus_calls.h"
 #include "records/chapter_table.h"
+#include "records/file_name.h"
 #include "records/history_file.h"
 #include "records/login_record.h"
 #include "records/number_pattern.h"
@@ -114,7 +115,7 @@ bool checkLog(Context& ctx) {
     return false;
   }
   if (!unwritable) return true;
-  ctx.op.message("VCWinLog can't write to the Log file\r\n" + ctx.folder.file(kLogFile).string() + "\r\n(" +
+  ctx.op.message("VCWinLog can't write to the Log file\r\n" + nameOfPath(ctx.folder.file(kLogFile)) + "\r\n(" +
                      unwritable->description + ").\r\nThe contacts in it are counted, but no contact can be "
                      "logged until the file can be written.",
                  std::nullopt, Icon::Exclamation);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "desktop/qt_paths.h"
 #include "desktop/radio_options.h"
 
 #ifndef VC_VERSION
@@ -25,8 +26,9 @@ struct Options {
   QCommandLineOption version{{"v", "version"}, "Print the version and end."};
   QCommandLineOption dir{"dir", "Keep the data in <folder>.", "folder"};
   QCommandLineOption home{"home",
-                          "Keep the data in ~/VCWinLog, created with the supplied chapter table when missing "
-                          "(the applications menu starts the program so)."};
+                          "Keep the data in " + operatorFolderShown() +
+                              ", created with the supplied chapter table when missing "
+                              "(the applications menu starts the program so)."};
 
   explicit Options(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -61,7 +63,7 @@ LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& 
     return runIn(places.home, std::move(radio));
   }
   if (parser.isSet(dir)) {
-    const std::filesystem::path folder = parser.value(dir).toStdString();
+    const std::filesystem::path folder = pathFromQString(parser.value(dir));
     if (QString problem = folderProblem(folder); !problem.isEmpty()) return refuse("--dir: " + problem);
     return runIn(std::filesystem::absolute(folder), std::move(radio));
   }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "desktop/qt_paths.h"
 #include "records/chapter_table.h"
 #include "records/data_folder.h"
 
@@ -16,7 +17,7 @@ namespace vc::desktop {
 namespace {
 
 QString shown(const std::filesystem::path& folder) {
-  return QDir::toNativeSeparators(QString::fromStdString(folder.string()));
+  return QDir::toNativeSeparators(qStringFromPath(folder));
 }
 
 // The chapter table beside the installed program first (any install prefix), then in the
@@ -25,9 +26,9 @@ std::filesystem::path findSuppliedTable() {
   const QString name = QString::fromStdString(kChapterTableFile);
   const QString besideProgram =
       QCoreApplication::applicationDirPath() + "/" VC_DATA_FROM_PROGRAM "/" + name;
-  if (QFileInfo(besideProgram).isFile()) return QFileInfo(besideProgram).absoluteFilePath().toStdString();
+  if (QFileInfo(besideProgram).isFile()) return pathFromQString(QFileInfo(besideProgram).absoluteFilePath());
   const QString shared = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "vcwinlog/" + name);
-  return shared.toStdString();
+  return pathFromQString(shared);
 }
 
 }  // namespace
@@ -35,11 +36,11 @@ std::filesystem::path findSuppliedTable() {
 FolderPlaces installedPlaces() {
   std::error_code error;
   std::filesystem::path current = std::filesystem::current_path(error);
-  return {current, std::filesystem::path(QDir::homePath().toStdString()) / "VCWinLog", findSuppliedTable()};
+  return {current, operatorFolder(), findSuppliedTable()};
 }
 
 QString folderProblem(const std::filesystem::path& folder) {
-  const QFileInfo info(QString::fromStdString(folder.string()));
+  const QFileInfo info(qStringFromPath(folder));
   if (folder.empty() || !info.exists()) return QString("no such folder: %1").arg(shown(folder));
   if (!info.isDir()) return QString("not a folder: %1").arg(shown(folder));
   if (!info.isWritable()) return QString("folder not writable: %1").arg(shown(folder));

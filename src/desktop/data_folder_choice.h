@@ -13,7 +13,8 @@ struct FolderPlaces {
   std::filesystem::path suppliedTable;  // the chapter table installed with the program; empty when none
 };
 
-// The places of this machine: the current folder, ~/VCWinLog and the installed chapter table.
+// The places of this machine: the current folder, the operator's own folder (~/VCWinLog, on
+// Windows Documents\VCWinLog) and the installed chapter table.
 FolderPlaces installedPlaces();
 
 // Why `folder` cannot hold the data (missing, not a folder, not writable); empty when it can.

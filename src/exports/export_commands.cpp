@@ -8,6 +8,8 @@
 #include "exports/adif_log.h"
 #include "exports/cabrillo_categories.h"
 #include "exports/cabrillo_log.h"
+#include "records/calendar_time.h"
+#include "records/file_name.h"
 #include "records/line_format.h"
 #include "records/program_settings.h"
 #include "records/qso_log.h"
@@ -28,9 +30,7 @@ struct ExportFormat {
 
 // The current UTC time as ADIF writes it, yyyymmdd hhmmss.
 std::string utcTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
+  const std::tm utc = utcCalendarTime(std::time(nullptr));
   char text[32];
   const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d %H%M%S", &utc);
   return std::string(text, length);
@@ -81,7 +81,7 @@ void exportLog(Context& ctx, const ExportFormat& format) {
 
   const std::int64_t contacts = exported.value.contacts;
   ctx.op.message("The " + std::string(format.title) + " log has been written to File " +
-                 ctx.folder.file(name).filename().string() + " with " + std::to_string(contacts) +
+                 nameOfPath(ctx.folder.file(name).filename()) + " with " + std::to_string(contacts) +
                  (contacts == 1 ? " contact." : " contacts."));
 }
 

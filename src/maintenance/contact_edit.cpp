@@ -8,6 +8,7 @@
 #include "records/line_format.h"
 #include "records/number_pattern.h"
 #include "records/qso_log.h"
+#include "records/system_file.h"
 #include "records/text_file.h"
 
 namespace vc {
@@ -190,7 +191,8 @@ Failure replaceLog(const DataFolder& folder, std::string_view previous, std::str
   // so the correction needs room for the corrected log alone. A file system without links gets
   // a copy instead.
   const fs::path log = folder.file(kLogFile), backup = folder.file(kLogBackupFile);
-  const fs::path link = backup.string() + ".link";
+  fs::path link = backup;
+  link += ".link";
   std::error_code error;
   fs::remove(link, error);
   fs::create_hard_link(log, link, error);
@@ -203,8 +205,7 @@ Failure replaceLog(const DataFolder& folder, std::string_view previous, std::str
   // The backup is in place before the log is replaced, so it always holds the log as it was.
   Failure failure;
   if (linked) {
-    fs::rename(link, backup, error);
-    if (error) failure = errorFromErrno(error.value(), kLogBackupFile);
+    failure = system_file::replaceWith(link, backup, kLogBackupFile);
   } else {
     failure = files.install(kLogBackupFile);
   }

@@ -18,7 +18,7 @@ Keyer::~Keyer() {
     closing_ = true;
   }
   handedOver_.notify_all();
-  closingNow_.notify_all();
+  edges_.wake();
   wentIdle_.notify_all();
   thread_.join();
 }
@@ -172,7 +172,7 @@ Keyer::Clock::time_point Keyer::moveLaterIfLate(Character& playing, Clock::time_
 
 // Returns false when the keyer is closing.
 bool Keyer::sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock) {
-  while (!closing_ && Clock::now() < deadline) closingNow_.wait_until(lock, deadline);
+  while (!closing_ && Clock::now() < deadline) edges_.sleepUntil(deadline, lock);
   return !closing_;
 }
 

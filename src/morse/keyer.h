@@ -96,7 +96,7 @@ class Keyer {
   FineTimerResolution timerResolution_;
   std::mutex mutex_;
   std::condition_variable handedOver_;  // wakes the thread while it has nothing to play
-  std::condition_variable closingNow_;   // cuts its sleeps short when the keyer closes
+  EdgeSleeper edges_;                    // woken when the keyer closes
   std::condition_variable wentIdle_;
   std::condition_variable prepared_;
   bool ready_ = false;

@@ -1,12 +1,9 @@
 #include "morse/timing_thread.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#include <timeapi.h>
-#if defined(_MSC_VER)
-#pragma comment(lib, "winmm.lib")
-#endif
-#elif defined(__linux__)
+#include <condition_variable>
+
+// Windows' part is timing_thread_win32.cpp.
+#if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -74,14 +71,9 @@ TimingPriority bestOrdinaryPriority() {
 }  // namespace
 #endif
 
+#if !defined(_WIN32)
 TimingPriority prepareTimingThread(RealTimeRequest request) {
-#if defined(_WIN32)
-  (void)request;  // the normal class's best is all any user is given here
-  // Time-critical is the highest priority of the normal class, open to every user.
-  if (SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL))
-    return {TimingPriority::Kind::Raised, "time-critical thread"};
-  return {};
-#elif defined(__linux__)
+#if defined(__linux__)
   // The default 50 us of timer slack would be added to every edge.
   prctl(PR_SET_TIMERSLACK, 1UL);
   TimingPriority got;
@@ -93,16 +85,24 @@ TimingPriority prepareTimingThread(RealTimeRequest request) {
 #endif
 }
 
-FineTimerResolution::FineTimerResolution() {
-#if defined(_WIN32)
-  timeBeginPeriod(1);
-#endif
+// The condition variable's timed wait sleeps to the nanosecond the system allows.
+struct EdgeSleeper::State {
+  std::condition_variable woken;
+};
+
+EdgeSleeper::EdgeSleeper() : state_(std::make_unique<State>()) {}
+
+EdgeSleeper::~EdgeSleeper() = default;
+
+void EdgeSleeper::sleepUntil(std::chrono::steady_clock::time_point deadline, std::unique_lock<std::mutex>& lock) {
+  state_->woken.wait_until(lock, deadline);
 }
 
-FineTimerResolution::~FineTimerResolution() {
-#if defined(_WIN32)
-  timeEndPeriod(1);
+void EdgeSleeper::wake() { state_->woken.notify_all(); }
+
+FineTimerResolution::FineTimerResolution() = default;
+
+FineTimerResolution::~FineTimerResolution() = default;
 #endif
-}
 
 }  // namespace vc

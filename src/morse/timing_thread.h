@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace vc {
@@ -27,6 +30,28 @@ enum class RealTimeRequest { Ask, DoNotAsk };
 // otherwise the best ordinary priority the rights allow. On Linux the thread's timer slack
 // goes to its minimum either way. Each step that is refused leaves the thread as it was.
 TimingPriority prepareTimingThread(RealTimeRequest request = RealTimeRequest::Ask);
+
+// Sleeps the keyer thread to each edge of the Morse; another thread may cut a sleep short.
+// Where the system's ordinary sleep is coarse (Windows), it sleeps on a high-resolution timer
+// to just short of the edge and spins the rest of the way.
+class EdgeSleeper {
+ public:
+  EdgeSleeper();
+  ~EdgeSleeper();
+  EdgeSleeper(const EdgeSleeper&) = delete;
+  EdgeSleeper& operator=(const EdgeSleeper&) = delete;
+
+  // Sleeps with `lock` released until `deadline` or a wake(); may return sooner, so the
+  // caller looks at the clock and its own state again.
+  void sleepUntil(std::chrono::steady_clock::time_point deadline, std::unique_lock<std::mutex>& lock);
+  // Ends the sleep in progress. The waker changes what the sleeper checks under the lock
+  // first, and the sleeper checks it before each sleep, so no wake falls between the two.
+  void wake();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // Windows wakes sleeping threads on a 15.6 ms tick unless a program asks for 1 ms; this asks
 // for as long as it lives. Elsewhere it does nothing.

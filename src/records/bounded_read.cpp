@@ -1,12 +1,9 @@
 #include "records/bounded_read.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
+#include <system_error>
+
+#include "records/system_file.h"
 
 namespace vc {
 namespace {
@@ -32,58 +29,39 @@ FileError tooLarge(const std::string& name, std::size_t limit) {
 
 Result<std::string> readRegularFile(const std::filesystem::path& path, const std::string& name, std::size_t limit) {
   Result<std::string> result;
-  const std::string where = path.string();
   // Looked at before it is opened: opening a device can act on it (a serial port raises its
-  // lines), and opening a pipe waits for a writer.
-  struct stat status {};
-  if (::stat(where.c_str(), &status) != 0) {
-    result.error = errorFromErrno(errno, name);
-    return result;
-  }
-  if (!S_ISREG(status.st_mode)) {
+  // lines). A missing file is left to the open, which names the failure.
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  if (!ec && type != std::filesystem::file_type::regular) {
     result.error = notRegularFile(name);
     return result;
   }
   // Something else may take the file's place between the look and the open: the open does not
   // wait for it, and what was opened is looked at again.
-  int fd = ::open(where.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    result.error = errorFromErrno(errno, name);
+  Result<system_file::OpenFile> file = system_file::openToRead(path, name);
+  if (!file.ok()) {
+    result.error = file.error;
     return result;
   }
-  if (::fstat(fd, &status) != 0) result.error = errorFromErrno(errno, name);
-  else if (!S_ISREG(status.st_mode)) result.error = notRegularFile(name);
-  else if (static_cast<std::uintmax_t>(status.st_size) > limit) result.error = tooLarge(name, limit);
-  if (!result.ok()) {
-    ::close(fd);
+  if (!system_file::isRegularFile(file.value)) {
+    result.error = notRegularFile(name);
     return result;
   }
-  // Read straight into a buffer of the file's size, one byte more to see the end at once (the
-  // checks on every Tab read whole files, so a copy per chunk would be felt). A file that grows
-  // while it is read is read up to its limit and one byte past it, to tell that it went over.
-  std::string& bytes = result.value;
-  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (filled > limit) {
-        result.error = tooLarge(name, limit);
-        break;
-      }
-      bytes.resize(std::min(bytes.size() + (std::size_t{1} << 16), limit + 1));
-    }
-    ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result.error = errorFromErrno(errno, name);
-      break;
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+  Result<std::uint64_t> size = system_file::sizeOf(file.value, name);
+  if (!size.ok()) {
+    result.error = size.error;
+    return result;
   }
-  ::close(fd);
-  if (result.ok()) bytes.resize(filled);
-  else bytes.clear();
+  if (size.value > limit) {
+    result.error = tooLarge(name, limit);
+    return result;
+  }
+  // A file that grows while it is read is read up to one byte past its limit, to tell that it
+  // went over.
+  result = system_file::readAtMost(file.value, limit + 1, name);
+  if (result.ok() && result.value.size() > limit) result.error = tooLarge(name, limit);
+  if (!result.ok()) result.value.clear();
   return result;
 }
 

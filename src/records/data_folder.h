@@ -20,10 +20,8 @@ class DataFolder {
   // file gets when it is created under `name`.
   std::filesystem::path file(const std::string& name) const;
   const std::filesystem::path& root() const { return root_; }
-  // The path of a file spelt exactly `name` (UTF-8), whatever else is in the folder.
-  std::filesystem::path exactly(const std::string& name) const {
-    return root_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
-  }
+  // The path of a file spelt exactly `name`, whatever else is in the folder.
+  std::filesystem::path exactly(const std::string& name) const;
   // The files whose names match `name` ignoring case but are spelt otherwise.
   std::vector<std::filesystem::path> otherSpellings(const std::string& name) const;
 

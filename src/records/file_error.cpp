@@ -15,7 +15,9 @@ FileError errorFromErrno(int err, const std::string& fileName) {
     case EROFS:
       return {error_number::pathAccess, "Read-only file system: " + fileName + " can't be written"};
     case ENOSPC:
+#if defined(EDQUOT)  // not on Windows
     case EDQUOT:
+#endif
       return {error_number::diskFull, "Disk full writing " + fileName};
     case EIO:
       return {error_number::deviceIo, "Device I/O error on " + fileName};

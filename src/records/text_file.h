@@ -9,6 +9,7 @@
 #include "records/bounded_read.h"
 #include "records/data_folder.h"
 #include "records/file_error.h"
+#include "records/system_file.h"
 
 namespace vc {
 
@@ -63,9 +64,9 @@ class FileReplacements {
  private:
   struct WorkFile {
     std::string name;
-    std::string target;
-    std::string work;
-    int fd = -1;
+    std::filesystem::path target;
+    std::filesystem::path work;
+    system_file::OpenFile file;
     Failure failure;
     bool installed = false;
   };

@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "records/file_name.h"
+
 namespace vc {
 namespace {
 
@@ -15,12 +17,14 @@ bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 
 }  // namespace
 
-std::string randomWorkFileName(const std::string& target) {
+std::filesystem::path randomWorkFileName(const std::filesystem::path& target) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937_64 random{std::random_device{}()};
   std::string suffix(kRandomLength, ' ');
   for (char& c : suffix) c = kLetters[random() % kLetters.size()];
-  return target + "." + suffix + std::string(kExtension);
+  std::filesystem::path work = target;
+  work += "." + suffix + std::string(kExtension);
+  return work;
 }
 
 bool isWorkFileOf(std::string_view candidate, std::string_view name) {
@@ -36,7 +40,7 @@ std::vector<std::string> removeLeftoverWorkFiles(const DataFolder& folder, const
   std::vector<std::string> removed;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder.root(), ec)) {
-    const std::string found = entry.path().filename().string();
+    const std::string found = nameOfPath(entry.path().filename());
     bool leftover = false;
     for (const std::string& name : names) leftover = leftover || isWorkFileOf(found, name);
     if (!leftover) continue;

@@ -3,6 +3,7 @@
 // named after it, "<file>.<eight letters or digits>.new". A crash between writing one and
 // renaming it leaves it behind, a whole copy of the file each time; the next start removes it.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace vc {
 
 // A work file's path beside `target`, its eight characters drawn at random.
-std::string randomWorkFileName(const std::string& target);
+std::filesystem::path randomWorkFileName(const std::filesystem::path& target);
 
 // True when `candidate` names a work file of the file `name` (letter case aside, as the folder
 // may spell the file otherwise).

@@ -22,7 +22,7 @@ constexpr std::string_view kCharactersRefusedInNames = "/\\:*?\"<>|";
 
 bool refusedInName(unsigned char c) {
   return c < 32 || c == 127 || kCharactersRefusedInNames.find(static_cast<char>(c)) != std::string_view::npos ||
-         codePointOf1252(static_cast<char>(c)) == kNoCharacter;
+         unicodeOf1252(static_cast<char>(c)) == kNoCharacter;
 }
 
 constexpr std::string_view kNoStationText =
@@ -123,18 +123,17 @@ void SummaryToFile(Context& ctx) {
   // Without either the file would be ".txt", hidden and named for no one.
   if (trimmed(login.value.callsign).empty() && trimmed(login.value.contestYear).empty())
     return ctx.op.message(std::string(kNoStationText), std::nullopt, Icon::Exclamation);
-  // The name as the operator reads it in the message, and as the folder holds it.
+  // The folder holds the name in the system's encoding (file_name.h).
   const std::string finalName = summaryFileName(login.value.callsign, login.value.contestYear);
-  const std::string nameOnDisk = utf8From1252(finalName);
-  if (std::optional<std::string> clash = programFileNamed(nameOnDisk))
+  if (std::optional<std::string> clash = programFileNamed(finalName))
     return ctx.op.message(nameClashText(finalName, *clash), std::nullopt, Icon::Exclamation);
   LinePrinter text;
   if (Failure failure = printSummary(ctx, login.value, text)) return reportError(ctx.op, *failure, kSummaryOwnLine);
   selectLastEntries(ctx.form);
 
-  if (Failure failure = replaceFile(ctx.folder, nameOnDisk, text.bytes(), Spelling::Exactly))
+  if (Failure failure = replaceFile(ctx.folder, finalName, text.bytes(), Spelling::Exactly))
     return reportError(ctx.op, *failure, kSummaryOwnLine);
-  removeOtherSpellings(ctx.folder, nameOnDisk);
+  removeOtherSpellings(ctx.folder, finalName);
 
   ctx.op.message("Your DODAV Results for " + login.value.contestYear + " has been printed to File " + finalName);
 }

@@ -1,9 +1,15 @@
 #include "maintenance/contact_edit.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "app/contact_lines.h"
 #include "records/qso_log.h"
@@ -104,6 +110,27 @@ TEST(ReplaceLog, PutsTheNewLogInPlaceAndKeepsTheOldAsBackup) {
 
 // The program dies once the new log is on disk and before it is renamed into place.
 TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
+#if defined(_WIN32)
+  // Windows has no fork: the crash is a death test's child, which runs this test again from
+  // the start; it finds the parent's folder through the environment.
+  constexpr const char* kParentsFolder = "VCWINLOG_CRASH_FOLDER";
+  const char* inherited = std::getenv(kParentsFolder);
+  std::optional<TempFolder> own;
+  if (!inherited) {
+    own.emplace();
+    own->write(kLogFile, kLog);
+    _putenv_s(kParentsFolder, own->path().string().c_str());
+  }
+  const std::filesystem::path root = inherited ? std::filesystem::path(inherited) : own->path();
+  EXPECT_EXIT(
+      {
+        replaceLog(DataFolder(root), kLog, kFirst, [] { std::_Exit(0); });
+        std::_Exit(1);  // the crash never came
+      },
+      ::testing::ExitedWithCode(0), "");
+  _putenv_s(kParentsFolder, "");
+  const TempFolder& folder = *own;
+#else
   TempFolder folder;
   folder.write(kLogFile, kLog);
   const pid_t child = ::fork();
@@ -116,6 +143,7 @@ TEST(ReplaceLog, ACrashBeforeTheRenameLeavesTheOldLogWhole) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
+#endif
   EXPECT_EQ(folder.read(kLogFile), kLog);
   // The next correction goes through over whatever the crash left behind.
   ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
@@ -207,16 +235,14 @@ TEST(RemarkedDupes, ChangesOnlyTheCommentsBytesOfALineTypedByHand) {
 TEST(ReplaceLog, TheBackupIsTheOldLogsOwnFileNotACopy) {
   TempFolder folder;
   folder.write(kLogFile, kLog);
-  struct stat before {};
-  ASSERT_EQ(::stat((folder.path() / kLogFile).c_str(), &before), 0);
+  // A second name kept for the old log's own file tells it from a copy afterwards.
+  const std::filesystem::path oldLog = folder.path() / "old-log-witness";
+  std::filesystem::create_hard_link(folder.path() / kLogFile, oldLog);
   ASSERT_FALSE(replaceLog(DataFolder(folder.path()), kLog, kFirst));
-  struct stat backup {}, log {};
-  ASSERT_EQ(::stat((folder.path() / kLogBackupFile).c_str(), &backup), 0);
-  ASSERT_EQ(::stat((folder.path() / kLogFile).c_str(), &log), 0);
   // The old log's bytes were never written again: the save needed room for the new log alone.
-  EXPECT_EQ(backup.st_ino, before.st_ino);
-  EXPECT_NE(log.st_ino, before.st_ino);
-  EXPECT_EQ(backup.st_nlink, 1u);
+  EXPECT_TRUE(std::filesystem::equivalent(folder.path() / kLogBackupFile, oldLog));
+  EXPECT_FALSE(std::filesystem::equivalent(folder.path() / kLogFile, oldLog));
+  EXPECT_EQ(std::filesystem::hard_link_count(oldLog), 2u);  // the witness and the backup, no link left over
   EXPECT_EQ(folder.read(kLogBackupFile), kLog);
   EXPECT_EQ(folder.read(kLogFile), kFirst);
 }

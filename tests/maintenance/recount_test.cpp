@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "support/file_size_limit.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 #include "support/temp_folder.h"
 
@@ -206,6 +206,9 @@ TEST_F(RecountTest, MissingFilesAreMadeAgainWithoutAMessage) {
 // Each list is replaced by renaming its new file over it, never by deleting it first: when
 // the new files can't be written whole (here the disk fills), the old ones are all still there.
 TEST_F(RecountTest, ListsTheNewFilesCantReplaceKeepWhatTheyHeld) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   startWithLog(logLine("K1AAA   ", "012", "20 ", "PHN") + logLine("K1AAB   ", "007", "20 ", "PHN") +
                logLine("K1AAC   ", "012", "20 ", "CW ") + logLine("K1AAD   ", "013", "20 ", "CW ") +
                logLine("K1AAE   ", "045", "15 ", "DIG") + logLine("K1AAF   ", "046", "15 ", "DIG") +
@@ -220,11 +223,15 @@ TEST_F(RecountTest, ListsTheNewFilesCantReplaceKeepWhatTheyHeld) {
   for (std::size_t i = 0; i < 4; ++i)
     EXPECT_TRUE(driver.op.texts()[i].ends_with("This error occurred reading the Log to reset counters\r\n")) << i;
   EXPECT_EQ(files(), before);
+#endif
 }
 
 // A link left where a fixed work name could be (another program, an older version) is never
 // written through: the lists land in the folder and the file it points to stays as it is.
 TEST_F(RecountTest, LinksPlantedBesideTheListsAreNotFollowed) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoSymbolicLinks;
+#endif
   TempFolder outside;
   outside.write("elsewhere.txt", "not the program's");
   const char* lists[] = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt"};

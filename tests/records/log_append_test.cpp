@@ -30,6 +30,9 @@ std::vector<std::string> callsignsIn(const DataFolder& folder) {
 const std::string kFirstLine = contact("K1AAA").toLogLine();
 
 TEST(LogAppendTest, AnAppendCutShortByAFullDiskLeavesTheLogAsItWas) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   struct Case {
     const char* what;
     std::string log;
@@ -59,6 +62,7 @@ TEST(LogAppendTest, AnAppendCutShortByAFullDiskLeavesTheLogAsItWas) {
     EXPECT_EQ(callsignsIn(folder), (std::vector<std::string>{"K1AAA   ", "K1CCC   "}));
     EXPECT_EQ(CountLogLines(folder).value, 2);
   }
+#endif
 }
 
 TEST(LogAppendTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNewLine) {

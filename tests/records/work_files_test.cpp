@@ -26,7 +26,7 @@ TEST(WorkFileName, NamesTheWorkFilesOfOneFileAndNothingElse) {
       {"xvcqsolog.txt.Ab3dE9gH.new", false}, {"vcqsolog.txt", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isWorkFileOf(c.candidate, "vcqsolog.txt"), c.workFile) << c.candidate;
-  for (int i = 0; i < 20; ++i) EXPECT_TRUE(isWorkFileOf(randomWorkFileName("BonusCall.txt"), "BonusCall.txt"));
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(isWorkFileOf(randomWorkFileName("BonusCall.txt").string(), "BonusCall.txt"));
 }
 
 TEST(LeftoverWorkFiles, OnlyPlainWorkFilesOfTheNamedFilesAreRemoved) {

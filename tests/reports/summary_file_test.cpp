@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "reports/summary_file.h"
-#include "support/file_size_limit.h"
+#include "support/file_faults.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -209,6 +209,9 @@ TEST_F(SummaryFileTest, TheFileIsNamedAsTheLoginSpellsTheCallsign) {
 }
 
 TEST_F(SummaryFileTest, AnOlderFileSpeltOtherwiseStaysUntilTheNewOneIsWhole) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   driver.folder.write("vcqsolog.txt", "");
   driver.folder.write("vc2abc2024.TXT", "an older summary");
   startAndClear();
@@ -221,6 +224,7 @@ TEST_F(SummaryFileTest, AnOlderFileSpeltOtherwiseStaysUntilTheNewOneIsWhole) {
   EXPECT_TRUE(driver.op.shown[0].text.starts_with("An unexpected error as occurred: "));
   EXPECT_EQ(driver.folder.read("vc2abc2024.TXT"), "an older summary");
   EXPECT_FALSE(driver.folder.exists("VC2ABC2024.txt"));
+#endif
 }
 
 // A callsign and year that spell one of the program's own files would have the summary
@@ -267,6 +271,9 @@ TEST(SummaryFileClash, ANameOfTheProgramsOwnFilesIsRefused) {
 
 // Links left where a fixed work name could be are never written through.
 TEST_F(SummaryFileTest, LinksPlantedAtWorkNamesAreNotFollowed) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoSymbolicLinks;
+#endif
   TempFolder outside;
   outside.write("elsewhere.txt", "not the program's");
   for (const char* work : {"VCLogOut.txt", "VCLogOut.txt.new", "VC2ABC2024.txt.new"})

@@ -2,13 +2,25 @@
 // A full disk and a file that can't be written, made real for as long as a guard lives, so
 // that the program meets them through its ordinary file calls.
 
+#include <filesystem>
+
+#if !defined(_WIN32)
 #include <sys/resource.h>
 
 #include <csignal>
-#include <filesystem>
+#endif
 
 namespace vc::test {
 
+// Why a test that fills the disk with a FileSizeLimit is skipped on Windows.
+inline constexpr const char* kNoFileSizeLimit = "Windows has no per-process file size limit to fill the disk with";
+
+// Why a test that plants symbolic links is skipped on Windows.
+inline constexpr const char* kNoSymbolicLinks =
+    "a symbolic link needs a privilege on Windows; FileReplacementsTest.FilesStandingAtWorkFileNamesAreLeftAlone "
+    "covers plain files standing at work file names";
+
+#if !defined(_WIN32)
 // No file may grow past `bytes` bytes: a write that crosses the limit stores the bytes that
 // fit and the next write fails, as on a disk that fills up during the write.
 class FileSizeLimit {
@@ -22,10 +34,11 @@ class FileSizeLimit {
   rlimit saved_{};
   void (*savedSignal_)(int) = nullptr;
 };
+#endif
 
 // The file can be read but not written; every other file in its folder stays as it was.
-// Permissions are checked as an ordinary user meanwhile, for a root process writes any file
-// whatever its mode.
+// On POSIX systems permissions are checked as an ordinary user meanwhile, for a root process
+// writes any file whatever its mode; on Windows the file gets the read-only attribute.
 class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(std::filesystem::path file);

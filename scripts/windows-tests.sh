@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Cross-builds the core and its model tests for Windows with mingw-w64 and runs them under wine.
+# Called by ./test.sh --windows. Usage: windows-tests.sh [BUILD_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# mingw-w64's posix thread model has std::thread; wine runs the tests; the GoogleTest sources
+# are built with the cross compiler, as no GoogleTest is packaged for Windows.
+packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build="${1:-build-windows}"
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+started=$SECONDS
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVC_CORE_ONLY=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target vctests
+built=$SECONDS
+
+# A wine prefix of the build's own, made without a display and without the Mono and Gecko
+# installers it would offer.
+export WINEPREFIX="$PWD/$build/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+status=0
+wine "$build/vctests.exe" --gtest_brief=1 >"$build/wine-tests.log" 2>&1 || status=$?
+cat "$build/wine-tests.log"
+echo "Windows tests under wine: $(grep -E '^\[  PASSED  \]' "$build/wine-tests.log" || echo 'none passed'); \
+$(grep -E '^\[  SKIPPED \] [0-9]' "$build/wine-tests.log" || echo 'none skipped'); \
+$(grep -E '^\[  FAILED  \] [0-9]' "$build/wine-tests.log" || echo 'none failed')"
+echo "Cross build $((built - started)) s, test run $((SECONDS - built)) s"
+exit $status
