@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "radio/hamlib_models.h"
@@ -133,6 +136,109 @@ TEST(HamlibRadioTest, ClosingTheRadioWhileItIsUnreachableEndsPromptly) {
     std::this_thread::sleep_for(200ms);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+std::ptrdiff_t positionOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) - lines.begin();
+}
+
+TEST(HamlibRadioCwTest, CwReachesRigctldAsSendMorseAfterTheKeyerSpeed) {
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+  radio.setKeyerSpeed(25);
+  radio.use({kNetworkModel, rigctld.address(), 0, false, true});
+  ASSERT_TRUE(reports.waitFor(1)[0].reached);
+  radio.sendMorse("CQ TEST");
+  ASSERT_TRUE(rigctld.waitForCommand("rigctl(d): b 'currVFO' ' CQ TEST' '' ''")) << rigctld.trace();
+  const std::vector<std::string> commands = rigctld.commands();
+  EXPECT_LT(positionOf(commands, "rigctl(d): L 'currVFO' 'KEYSPD' '25' ''"),
+            positionOf(commands, "rigctl(d): b 'currVFO' ' CQ TEST' '' ''"));
+
+  radio.setKeyerSpeed(31);
+  radio.sendMorse("DE K9VC");
+  EXPECT_TRUE(rigctld.waitForCommand("rigctl(d): L 'currVFO' 'KEYSPD' '31' ''"));
+  EXPECT_TRUE(rigctld.waitForCommand("rigctl(d): b 'currVFO' ' DE K9VC' '' ''"));
+  for (const RadioReport& report : reports.waitFor(1)) EXPECT_EQ(report.morseProblem, "");
+
+  // Hamlib's dummy radio behind rigctld can't stop its CW: said once, not at every Esc.
+  radio.stopMorse();
+  std::vector<RadioReport> seen = reports.waitFor(2);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].morseProblem, "this radio can't stop its CW: Esc stops nothing");
+  radio.stopMorse();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST(HamlibRadioCwTest, WithoutCwThroughTheRadioItsKeyerSpeedIsLeftAlone) {
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, kFast);
+  radio.setKeyerSpeed(25);
+  radio.use({kNetworkModel, rigctld.address(), 0, false, false});
+  ASSERT_EQ(reports.waitFor(1).size(), 1u);
+  std::this_thread::sleep_for(200ms);
+  for (const std::string& line : rigctld.commands()) EXPECT_EQ(line.find("KEYSPD"), std::string::npos) << line;
+}
+
+TEST(HamlibRadioSilenceTest, HungRadioIsReportedWithinTwoSecondsAndItsCwIsNotKeptForLater) {
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  Reports reports;
+  HamlibRadio radio([&reports](const RadioReport& r) { reports.add(r); }, {100ms, 300ms});
+  radio.use({kNetworkModel, rigctld.address(), 0, false, true});
+  ASSERT_TRUE(reports.waitFor(1)[0].reached);
+
+  rigctld.freeze();
+  const auto frozen = std::chrono::steady_clock::now();
+  radio.sendMorse("LOST");
+  std::vector<RadioReport> seen = reports.waitFor(2, 10s);
+  const auto noticed = std::chrono::steady_clock::now() - frozen;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_FALSE(seen[1].reached);
+  // One poll interval, then Hamlib's wait for the answer and its one more try (a busy machine
+  // may add to the wait, but nothing like the ten seconds and five tries of Hamlib's own).
+  EXPECT_LT(noticed, 2 * HamlibRadio::kAnswerTimeout + 1500ms);
+  seen = reports.waitFor(3, 2s);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].morseProblem, "CW not sent: the radio is not answering");
+
+  // Back again: found, and the CW given while it hung is not sent late.
+  rigctld.thaw();
+  seen = reports.waitFor(4, 10s);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(seen[3].reached);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(rigctld.trace().find("LOST"), std::string::npos);
+}
+
+TEST(HamlibRadioSilenceTest, DestroyingTheRadioWhileItHangsReturnsAtOnceAndTheWorkerCleansUpLater) {
+  RigctldProcess rigctld;
+  ASSERT_TRUE(rigctld.start());
+  const int workersBefore = HamlibRadio::runningWorkers();
+  Reports reports;
+  auto radio = std::make_unique<HamlibRadio>([&reports](const RadioReport& r) { reports.add(r); },
+                                             PollIntervals{50ms, 300ms});
+  radio->use({kNetworkModel, rigctld.address(), 0, false, false});
+  ASSERT_TRUE(reports.waitFor(1)[0].reached);
+  rigctld.freeze();
+  std::this_thread::sleep_for(150ms);  // a poll is waiting on the silent radio
+  const std::size_t reportsBefore = reports.size();
+  const auto start = std::chrono::steady_clock::now();
+  radio.reset();
+  const auto closing = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(closing, 1s);
+  // The worker finishes its call, closes and frees the radio on its own.
+  bool finished = false;
+  for (auto start = std::chrono::steady_clock::now(); !finished && std::chrono::steady_clock::now() - start < 5s;) {
+    finished = HamlibRadio::runningWorkers() == workersBefore;
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(reports.size(), reportsBefore) << "nothing reported once the radio was destroyed";
 }
 
 TEST(HamlibModelsTest, ListHoldsTheDummyAndNetworkModelsSortedByName) {
