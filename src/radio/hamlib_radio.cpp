@@ -171,7 +171,7 @@ HamlibRadio::~HamlibRadio() {
   std::unique_lock lock(shared_->mutex);
   shared_->stop = true;
   shared_->wake.notify_all();
-  shared_->finished.wait_for(lock, std::chrono::milliseconds(500), [this] { return shared_->done; });
+  shared_->finished.wait_for(lock, std::chrono::milliseconds(250), [this] { return shared_->done; });
 }
 
 int HamlibRadio::runningWorkers() { return workersRunning; }

@@ -31,7 +31,7 @@ class HamlibRadio : public Radio {
   using Reporter = std::function<void(const RadioReport&)>;
 
   explicit HamlibRadio(Reporter reporter, PollIntervals intervals = {});
-  // Stops the worker and returns once it has closed the radio, or after half a second at most:
+  // Stops the worker and returns once it has closed the radio, or after a quarter of a second:
   // a worker still waiting on a silent radio is left to finish that call, close and free the
   // radio on its own, so the program never waits on the radio to end.
   ~HamlibRadio() override;

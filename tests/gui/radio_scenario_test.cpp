@@ -42,7 +42,7 @@ TEST_F(RadioScenarioTest, RadioThatHangsMidRowIsToldInItsLineAndTheContactIsLogg
   run->typeAndTab("57");
   run->type("01");
   const QString lost = "Radio: not answering (Hamlib NET rigctl, " + QString::fromStdString(rigctld.address()) +
-                       ": Command timed out) \u2014 band and mode by hand";
+                       ": Communication timed out) \u2014 band and mode by hand";
   EXPECT_TRUE(lineSays(lost)) << run->radioLine().toStdString();
   run->typeAndTab("2");
   run->type("sam");

@@ -20,6 +20,15 @@ class RowRecheckTest : public RadioFollowerTest {
     }
     return result;
   }
+  // W1AW logged on 40 m CW, then typed again with the radio on 20 m CW and its field left: no
+  // dupe there, so the row is filled from the contact on 40 and the cursor rests in the name.
+  void workedOn40ThenCheckedOn20() {
+    report(tunedTo(7'030'000, "CW"));
+    logContact("W1AW", "012");
+    report(tunedTo(14'025'000, "CW"));
+    driver.type("W1AW");
+    driver.tab();
+  }
   bool dupeQuestionAsked() {
     for (const ShownMessage& shown : driver.op.shown)
       if (shown.question && shown.text.find("is a Dupe this Band & Mode") != std::string::npos) return true;
@@ -28,11 +37,7 @@ class RowRecheckTest : public RadioFollowerTest {
 };
 
 TEST_F(RowRecheckTest, BandTheRadioChangedUnderACheckedCallsignIsDupeCheckedAtInsert) {
-  report(tunedTo(7'030'000, "CW"));
-  logContact("W1AW", "012");
-  report(tunedTo(14'025'000, "CW"));
-  driver.type("W1AW");
-  driver.tab();  // no dupe on 20: the row is filled from the contact on 40
+  workedOn40ThenCheckedOn20();
   ASSERT_EQ(driver.focusName(), "txtName");
   report(tunedTo(7'031'000, "CW"));
   EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW \x97 the row is checked again for 40 CW at the next Tab or Insert");
@@ -49,11 +54,7 @@ TEST_F(RowRecheckTest, BandTheRadioChangedUnderACheckedCallsignIsDupeCheckedAtIn
 }
 
 TEST_F(RowRecheckTest, NotGoingOnWithTheDupeEmptiesTheRowAndTheInsertLogsNothing) {
-  report(tunedTo(7'030'000, "CW"));
-  logContact("W1AW", "012");
-  report(tunedTo(14'025'000, "CW"));
-  driver.type("W1AW");
-  driver.tab();
+  workedOn40ThenCheckedOn20();
   report(tunedTo(7'031'000, "CW"));
   driver.op.answer(false);
   driver.insert();
@@ -99,11 +100,7 @@ TEST_F(RowRecheckTest, DupeMarkForTheEarlierBandGoesWhenTheNewBandIsNoDupe) {
 }
 
 TEST_F(RowRecheckTest, OperatorsOwnCommandsAndAnUncheckedCallsignRepeatNoCheck) {
-  report(tunedTo(7'030'000, "CW"));
-  logContact("W1AW", "012");
-  report(tunedTo(14'025'000, "CW"));
-  driver.type("W1AW");
-  driver.tab();
+  workedOn40ThenCheckedOn20();
   driver.command("mnuBandMode40");  // the operator's own choice: no check is repeated
   driver.insert();
   EXPECT_FALSE(dupeQuestionAsked());
