@@ -1,6 +1,7 @@
 // The radio met through the real window: a real rigctld in front of Hamlib's dummy radio,
 // reached through Hamlib's network model, while the operator types as usual.
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "gui/scenario_fixture.h"

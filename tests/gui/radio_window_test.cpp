@@ -182,7 +182,7 @@ TEST_F(RadioWindowTest, OffIsAChoiceOfItsOwnAndChoosingARadioTurnsItOn) {
   auto chooseInTheRadioWindow = [&](const QString& typed, QString* shown) {
     QTimer::singleShot(0, [&, typed, shown] {
       QDialog* dialog = nullptr;
-      QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())); }, 5000);
+      (void)QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())); }, 5000);
       ASSERT_NE(dialog, nullptr);
       auto* model = dialog->findChild<QComboBox*>("radioModel");
       *shown = model->currentText();
