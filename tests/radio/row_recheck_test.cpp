@@ -130,5 +130,20 @@ TEST_F(RowRecheckTest, RowEmptiedBeforeTheNextTabNeedsNoCheck) {
   EXPECT_TRUE(driver.op.shown.empty());
 }
 
+TEST_F(RowRecheckTest, ChapterWorkedOnPhoneIsNewOnCwWhenTheRadioMovesTheRowToCw) {
+  report(tunedTo(14'250'000, "USB"));
+  logContact("K1ABC", "012", "SAM");
+  ASSERT_EQ(form().lstChptrswrked.items, std::vector<std::string>{"012"});
+  typeUpToName("W1AW", "012");  // worked on phone already: not new
+  ASSERT_EQ(form().N, 0);
+  report(tunedTo(14'025'000, "CW"));
+  driver.type("BOB");
+  driver.insert();
+  ASSERT_EQ(log().size(), 2u);
+  EXPECT_EQ(log()[1].substr(41, 12), "\"20 \",\"CW \",");
+  EXPECT_EQ(form().lstCWChapswrked.items, std::vector<std::string>{"012"});
+  EXPECT_EQ(driver.folder.read("CWchapsworked.txt"), "\"012\"\r\n");
+}
+
 }  // namespace
 }  // namespace vc::test
