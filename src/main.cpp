@@ -1,6 +1,6 @@
 // VCWinLog: a contest logger for the Varden Corvale QSO Party.
 // Usage: vcwinlog [--dir PATH | --home]   (the data folder; the current folder by default)
-//                 [--radio-model N --radio-port PORT [--radio-speed BAUD]]   (a radio for this run)
+//                 [--radio-model N --radio-port PORT [--radio-speed BAUD] [--radio-cw]]   (a radio for this run)
 
 #include <QApplication>
 #include <iostream>

@@ -47,7 +47,7 @@ void Session::start() {
 }
 
 void Session::attachRadio(Radio& radio, RadioChooser& chooser, std::optional<RadioSettings> forThisRun) {
-  radioFollower_.attach(radio, chooser, std::move(forThisRun));
+  radioFollower_.attach(radio, chooser, std::move(forThisRun), keying_);
   if (started_ && !endRequested_) run([this](Context& ctx) { radioFollower_.connect(ctx); });
 }
 
@@ -70,8 +70,15 @@ void Session::run(const Handler& handler) {
     Context ctx = context();
     handler(ctx);
     afterEvent();
+    if (!endRequested_) radioFollower_.rowSettled(*form_);
   }
   followRadio();
+}
+
+bool Session::recheckRowFirst() {
+  if (!radioFollower_.rowRecheckDue()) return true;
+  run([this](Context& ctx) { radioFollower_.recheckRow(ctx); });
+  return !endRequested_ && !form_->txtCallsign.text.empty();
 }
 
 void Session::afterEvent() {
@@ -89,6 +96,7 @@ void Session::afterEvent() {
 }
 
 void Session::keyDown(Key key) {
+  if (key == Key::Insert && !recheckRowFirst()) return;
   if (auto it = handlers_.windowKeyDown.find(key); it != handlers_.windowKeyDown.end()) run(it->second);
 }
 
@@ -142,6 +150,7 @@ void Session::tickUnderOpenBox(const std::string& timerName) {
 }
 
 void Session::tab(bool backwards) {
+  if (!recheckRowFirst()) return;
   if (Control* next = nextTabStop(form_->controls(), form_->focus, backwards)) focusRequested(*next);
 }
 

@@ -85,6 +85,10 @@ class Session : public WindowControl, private FocusHandlers {
   // Moves the focus of a window whose controls have no moves of their own to ask for.
   void moveWindowFocus(Control*& focus, Control& target);
   void followRadio();
+  // The row's checks, due again since the radio changed the band or mode under a checked
+  // callsign, run before the Tab or Insert that comes next; false when they emptied the row,
+  // which the key then leaves as it is.
+  bool recheckRowFirst();
 
   DataFolder folder_;
   Operator& op_;

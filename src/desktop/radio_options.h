@@ -1,6 +1,6 @@
 #pragma once
 // The radio given on the command line for one run, over the kept choice:
-//   --radio-model N --radio-port PORT [--radio-speed BAUD]
+//   --radio-model N --radio-port PORT [--radio-speed BAUD] [--radio-cw]
 
 #include <QCommandLineParser>
 #include <QString>

@@ -16,17 +16,20 @@ namespace {
 
 constexpr int kSpeeds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
-QComboBox* modelBox(QWidget* parent, int current) {
+constexpr int kOff = 0;  // the entry that uses no radio
+
+QComboBox* modelBox(QWidget* parent, const RadioSettings& current) {
   auto* box = new QComboBox(parent);
   box->setObjectName("radioModel");
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItem(QStringLiteral("Off"), kOff);
   for (const RadioModel& model : hamlibModels())
     box->addItem(QStringLiteral("%1 (%2)").arg(QString::fromStdString(model.name)).arg(model.number), model.number);
   box->completer()->setFilterMode(Qt::MatchContains);
   box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   box->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  box->setCurrentIndex(box->findData(current));
+  box->setCurrentIndex(current.inUse() ? box->findData(current.model) : 0);
   return box;
 }
 
@@ -48,25 +51,27 @@ std::optional<RadioSettings> RadioDialog::choose(const RadioSettings& current) {
   QDialog dialog(parent_());
   dialog.setWindowTitle(QStringLiteral("Radio"));
   auto* form = new QFormLayout(&dialog);
-  QComboBox* model = modelBox(&dialog, current.model);
+  QComboBox* model = modelBox(&dialog, current);
   auto* port = new QLineEdit(QString::fromStdString(current.port), &dialog);
   port->setObjectName("radioPort");
   port->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, or localhost:4532 for rigctld"));
   QComboBox* speed = speedBox(&dialog, current.speed);
-  auto* off = new QCheckBox(QStringLiteral("Off"), &dialog);
-  off->setObjectName("radioOff");
-  off->setChecked(current.off);
+  auto* cw = new QCheckBox(QStringLiteral("Send &CW through the radio"), &dialog);
+  cw->setObjectName("radioCw");
+  cw->setChecked(current.cw);
+  cw->setToolTip(QStringLiteral("F1-F10 go to the radio's own keyer as text, at the program's speed; "
+                                "the serial key line stays up"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(QStringLiteral("Model"), model);
   form->addRow(QStringLiteral("Port"), port);
   form->addRow(QStringLiteral("Speed"), speed);
-  form->addRow(off);
+  form->addRow(cw);
   form->addRow(buttons);
 
-  // The typed text must name a model of the list, unless no radio is to be used.
+  // The typed text must name an entry of the list: a model, or "Off".
   auto chosenModel = [model] { return model->findText(model->currentText(), Qt::MatchFixedString); };
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-    if (off->isChecked() || chosenModel() >= 0) {
+    if (chosenModel() >= 0) {
       dialog.accept();
       return;
     }
@@ -81,10 +86,13 @@ std::optional<RadioSettings> RadioDialog::choose(const RadioSettings& current) {
   DialogScope open;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   RadioSettings chosen = current;
-  if (chosenModel() >= 0) chosen.model = model->itemData(chosenModel()).toInt();
+  const int number = model->itemData(chosenModel()).toInt();
+  // Off keeps the model last used, to be chosen again as it was.
+  chosen.off = number == kOff;
+  if (!chosen.off) chosen.model = number;
   chosen.port = port->text().trimmed().toStdString();
   chosen.speed = speed->currentData().toInt();
-  chosen.off = off->isChecked();
+  chosen.cw = cw->isChecked();
   return chosen;
 }
 

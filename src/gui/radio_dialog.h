@@ -1,7 +1,8 @@
 #pragma once
 // The window where the operator chooses the radio: Hamlib's model (a list to type into, which
-// narrows to the models whose name holds what was typed), the port (a device, or host:port of
-// a rigctld), the serial speed, and "Off".
+// narrows to the models whose name holds what was typed), or "Off", the list's first entry;
+// the port (a device, or host:port of a rigctld), the serial speed, and whether Morse goes
+// out through the radio's own keyer.
 
 #include <QWidget>
 #include <functional>

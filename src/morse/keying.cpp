@@ -5,10 +5,29 @@ namespace vc {
 Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump)
     : keyer(line), sender(timing, keyer, pump), port(keyingPort) {}
 
+void Keying::send(std::string text) {
+  if (radio) {
+    sender.clearStop();
+    radio->sendMorse(radioMorseText(text));
+    return;
+  }
+  sender.send(std::move(text));
+}
+
+void Keying::stop() {
+  sender.stop();
+  if (radio) radio->stopMorse();
+}
+
+void Keying::speedChanged() {
+  if (radio) radio->setKeyerSpeed(timing.swpm);
+}
+
 void resetKeying(Keying& keying) {
   if (keying.port.isOpen()) keying.port.close();
   calibrate(keying.timing);
   keying.sender.clearStop();
+  keying.speedChanged();
 }
 
 }  // namespace vc

@@ -7,6 +7,7 @@
 #include "morse/keyer.h"
 #include "morse/keying_port.h"
 #include "morse/morse_timing.h"
+#include "morse/radio_morse.h"
 #include "morse/sender.h"
 
 namespace vc {
@@ -18,10 +19,20 @@ struct Keying {
   Keyer keyer;
   Sender sender;
   KeyingPort& port;
+  // While set, every send goes to this radio's own keyer as text, and the key line stays up.
+  RadioMorse* radio = nullptr;
+
+  // Sends the text through the radio or the key line; returns once it has gone out (key line)
+  // or was handed to the radio.
+  void send(std::string text);
+  // Esc: stops the key line's sending and the radio's.
+  void stop();
+  // Gives the radio the speed now chosen; nothing without a radio.
+  void speedChanged();
 };
 
 // The first step of loading the main window: no port is open (unloading closed it), the
-// calibration is made afresh, the speed is 13 wpm and `stopsend` is 0.
+// calibration is made afresh, the speed is 13 wpm (the radio's too) and `stopsend` is 0.
 void resetKeying(Keying& keying);
 
 }  // namespace vc

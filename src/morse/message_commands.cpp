@@ -30,7 +30,7 @@ const MessageKey kMessageKeys[] = {
 // The sender keeps its own copy of the text: the box may change while the message goes out.
 // Nothing of the window is touched afterwards, since the pump may have reloaded it.
 void sendBox(Context& ctx, Keying& keying, TextBox MainForm::*box) {
-  keying.sender.send((ctx.form.*box).text);
+  keying.send((ctx.form.*box).text);
 }
 
 void editMessage(Context& ctx, const MessageKey& message) {
@@ -59,7 +59,7 @@ void registerMessageCommands(HandlerTable& table, Keying& keying) {
     if (message.editCommand)
       table.commands[message.editCommand] = [&message](Context& ctx) { editMessage(ctx, message); };
   }
-  table.windowKeyUp[Key::Escape] = [&keying](Context&) { keying.sender.stop(); };
+  table.windowKeyUp[Key::Escape] = [&keying](Context&) { keying.stop(); };
 }
 
 }  // namespace vc

@@ -15,13 +15,24 @@ void prepareHamlib() {
   });
 }
 
+namespace {
+
+std::string nameOf(const rig_caps& caps) { return std::string(caps.mfg_name) + " " + caps.model_name; }
+
+}  // namespace
+
+std::string hamlibModelName(int number) {
+  prepareHamlib();
+  const rig_caps* caps = rig_get_caps(static_cast<rig_model_t>(number));
+  return caps ? nameOf(*caps) : "";
+}
+
 std::vector<RadioModel> hamlibModels() {
   prepareHamlib();
   std::vector<RadioModel> models;
   rig_list_foreach(
       [](const rig_caps* caps, rig_ptr_t data) {
-        std::string name = std::string(caps->mfg_name) + " " + caps->model_name;
-        static_cast<std::vector<RadioModel>*>(data)->push_back({static_cast<int>(caps->rig_model), std::move(name)});
+        static_cast<std::vector<RadioModel>*>(data)->push_back({static_cast<int>(caps->rig_model), nameOf(*caps)});
         return 1;  // go on
       },
       &models);

@@ -14,6 +14,9 @@ struct RadioModel {
 // Every model, sorted by name.
 std::vector<RadioModel> hamlibModels();
 
+// The maker and model of a model number, e.g. "Hamlib NET rigctl"; "" for a number Hamlib lacks.
+std::string hamlibModelName(int number);
+
 // Loads Hamlib's radio drivers and silences its trace output, once per program; every use of
 // Hamlib calls it first.
 void prepareHamlib();

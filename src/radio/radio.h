@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "morse/radio_morse.h"
+
 namespace vc {
 
 struct RadioSettings {
@@ -13,6 +15,7 @@ struct RadioSettings {
   std::string port;  // device path, or host:port of a rigctld
   int speed = 0;     // serial speed in baud; 0: the model's own
   bool off = true;   // no radio is used, whatever the other settings say
+  bool cw = false;   // Morse goes out through the radio's own keyer instead of the key line
 
   bool inUse() const { return !off && model > 0; }
   bool operator==(const RadioSettings&) const = default;
@@ -24,9 +27,12 @@ struct RadioReport {
   double frequencyHz = 0;
   std::string mode;     // Hamlib's name of the radio's mode: "USB", "CWR", "PKTUSB", ...
   std::string problem;  // when not reached: what went wrong, in the radio library's words
+  // Not empty on a report about CW given to the radio: why it was not sent, stopped or set
+  // to its speed. Such a report says nothing of the tuning.
+  std::string morseProblem;
 };
 
-class Radio {
+class Radio : public RadioMorse {
  public:
   virtual ~Radio() = default;
   // Talks to the radio the settings name from now on (none when they are not in use), and

@@ -1,6 +1,7 @@
 #include "radio/radio_bands.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace vc {
@@ -25,19 +26,21 @@ constexpr std::array<BandEdges, 8> kBands{{
 
 constexpr int kPhone = 0, kCw = 1, kDigital = 2;
 
-constexpr std::array<std::pair<std::string_view, int>, 11> kModes{{
-    {"USB", kPhone},
-    {"LSB", kPhone},
-    {"AM", kPhone},
-    {"FM", kPhone},
-    {"CW", kCw},
-    {"CWR", kCw},
-    {"RTTY", kDigital},
-    {"RTTYR", kDigital},
-    {"PKTUSB", kDigital},
-    {"PKTLSB", kDigital},
-    {"PKTFM", kDigital},
-}};
+// Every mode Hamlib names (rig_strrmode), by what the contest counts it as. Voice, digital
+// voice included, is phone; CW in any filter is CW; data sent by sound or teleprinter is
+// digital. Receivers' raw outputs (SPEC, IQ) carry whatever is heard, taken as phone.
+constexpr std::pair<std::string_view, int> kModes[] = {
+    {"USB", kPhone},     {"LSB", kPhone},     {"AM", kPhone},      {"AMN", kPhone},     {"AMS", kPhone},
+    {"SAM", kPhone},     {"SAL", kPhone},     {"SAH", kPhone},     {"DSB", kPhone},     {"ECSSUSB", kPhone},
+    {"ECSSLSB", kPhone}, {"ISBUSB", kPhone},  {"ISBLSB", kPhone},  {"FM", kPhone},      {"FMN", kPhone},
+    {"WFM", kPhone},     {"C4FM", kPhone},    {"D-STAR", kPhone},  {"DPMR", kPhone},    {"P25", kPhone},
+    {"NXDN-VN", kPhone}, {"NXDN-N", kPhone},  {"DCR", kPhone},     {"SPEC", kPhone},    {"IQ", kPhone},
+    {"CW", kCw},         {"CWR", kCw},        {"CWN", kCw},
+    {"RTTY", kDigital},  {"RTTYR", kDigital}, {"PSK", kDigital},   {"PSKR", kDigital},  {"FAX", kDigital},
+    {"PKTUSB", kDigital}, {"PKTLSB", kDigital}, {"FM-D", kDigital}, {"PKTFMN", kDigital}, {"AM-D", kDigital},
+    // The names Hamlib gave the packet modes before 4.5.
+    {"PKTFM", kDigital}, {"PKTAM", kDigital},
+};
 
 }  // namespace
 

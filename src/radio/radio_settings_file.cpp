@@ -33,6 +33,7 @@ Result<RadioSettings> readRadioSettings(const DataFolder& folder) {
     if (name == "port") settings.port = std::string(value);
     if (name == "speed") readNumber(value, settings.speed);
     if (name == "off") settings.off = value != "no";
+    if (name == "cw") settings.cw = value == "yes";
     return true;
   });
   return result;
@@ -44,6 +45,11 @@ Failure writeRadioSettings(const DataFolder& folder, const RadioSettings& settin
        {"model=" + std::to_string(settings.model), "port=" + settings.port, "speed=" + std::to_string(settings.speed),
         std::string("off=") + (settings.off ? "yes" : "no")}) {
     bytes += line;
+    bytes += kLineEnd;
+  }
+  // Written only when chosen, so a file without CW through the radio stays as it always was.
+  if (settings.cw) {
+    bytes += "cw=yes";
     bytes += kLineEnd;
   }
   return replaceFile(folder, kRadioSettingsFile, bytes);

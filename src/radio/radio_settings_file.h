@@ -1,6 +1,7 @@
 #pragma once
 // The operator's choice of radio, kept in "radio.ini" in the data folder between runs:
-// one "name=value" line each for model, port, speed and off.
+// one "name=value" line each for model, port, speed and off, and "cw=yes" when Morse goes out
+// through the radio's own keyer.
 
 #include "radio/radio.h"
 #include "records/data_folder.h"

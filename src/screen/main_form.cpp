@@ -155,6 +155,10 @@ MainForm::MainForm() {
     boxes[i]->visible = labels[i]->visible = false;
   }
 
+  // Two lines of free space right of the entry row.
+  caption(lblRadio, "", 10440, 6240, 4800, 600);
+  lblRadio.visible = false;
+
   Timer1.intervalMs = 1000;
   Timer1.enabled = true;
   Timer2.intervalMs = 1000;
@@ -178,6 +182,7 @@ void MainForm::addControls() {
     controls_.push_back(c);
   for (TextBox* box : messageBoxes()) controls_.push_back(box);
   for (Label* label : messageLabels()) controls_.push_back(label);
+  controls_.push_back(&lblRadio);
 }
 
 Control* MainForm::control(const std::string& name) const {

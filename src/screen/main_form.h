@@ -114,6 +114,9 @@ struct MainForm {
     return {&lblF1, &lblF2, &lblF3, &lblF4, &lblF5, &lblF6, &lblF7, &lblF8, &lblF10};
   }
 
+  // The radio's state at a glance, beside the band and mode boxes; shown while a radio is used.
+  Label lblRadio{"lblRadio"};
+
   MenuBar menu;
 
   IntervalTimer Timer1{"Timer1"};

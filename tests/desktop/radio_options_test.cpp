@@ -27,6 +27,9 @@ TEST(RadioOptionsTest, CommandLineGivesTheRadioForThisRunOrSaysWhatIsWrong) {
       {{"--radio-model", "FT-991"}, std::nullopt, true},
       {{"--radio-model", "0"}, std::nullopt, true},
       {{"--radio-model", "2", "--radio-speed", "fast"}, std::nullopt, true},
+      {{"--radio-model", "2", "--radio-port", "localhost:4532", "--radio-cw"},
+       RadioSettings{2, "localhost:4532", 0, false, true}, false},
+      {{"--radio-cw"}, std::nullopt, true},
   };
   for (const Case& c : cases) {
     QCommandLineParser parser;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -51,6 +52,12 @@ class RadioWindowTest : public ::testing::Test {
   }
 
   QWindow* window() { return view->mainWindow()->windowHandle(); }
+  QString radioLine() { return view->mainWindow()->findChild<QLabel*>("lblRadio")->text(); }
+  QAction* radioEntry() {
+    for (QAction* action : view->mainWindow()->findChildren<QAction*>())
+      if (action->text() == "Radio...") return action;
+    return nullptr;
+  }
   QString box(const char* name) { return view->mainWindow()->findChild<QComboBox*>(name)->currentText(); }
   bool boxesShow(const char* band, const char* mode) {
     return QTest::qWaitFor([&] { return box("cboBand") == band && box("cboMode") == mode; }, 3000);
@@ -122,16 +129,16 @@ TEST_F(RadioWindowTest, ChangeWhileAMessageBoxIsOpenShowsOnceTheBoxIsClosed) {
   EXPECT_TRUE(boxesShow("15", "CW"));
 }
 
-TEST_F(RadioWindowTest, StoppedRigctldIsReportedOnceAndTheWindowStaysResponsive) {
+TEST_F(RadioWindowTest, StoppedRigctldShowsInTheRadioLineAndTheWindowStaysResponsive) {
   tune("14025000", "CW");
   ASSERT_TRUE(boxesShow("20", "CW"));
-  QString reported;
-  whenABoxOpens([&](QMessageBox* message) { reported = message->text(); });
+  EXPECT_EQ(radioLine(), "Radio: 14.025 MHz CW");
   rigctld.stop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 5000));
-  EXPECT_TRUE(reported.startsWith("The radio can't be reached: ")) << reported.toStdString();
+  const QString lost = "Radio: not answering (Hamlib NET rigctl, " + QString::fromStdString(rigctld.address());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return radioLine().startsWith(lost); }, 5000)) << radioLine().toStdString();
+  EXPECT_TRUE(radioLine().endsWith(QString::fromUtf8(") \u2014 band and mode by hand"))) << radioLine().toStdString();
 
-  // Retried in the background, reported no more: the window goes on taking keys at once.
+  // Retried in the background, never a box: the window goes on taking keys at once.
   QTest::qWait(1000);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   for (char c : std::string("W1AW")) QTest::keyClick(window(), c);
@@ -141,14 +148,13 @@ TEST_F(RadioWindowTest, StoppedRigctldIsReportedOnceAndTheWindowStaysResponsive)
   ASSERT_TRUE(rigctld.start());
   tune("7020000", "CW");
   EXPECT_TRUE(boxesShow("40", "CW"));
+  EXPECT_EQ(radioLine(), "Radio: 7.020 MHz CW");
 }
 
 TEST_F(RadioWindowTest, RadioWindowChoosesAModelByTypingAndKeepsTheChoice) {
   tune("28500000", "USB");
   ASSERT_TRUE(boxesShow("10", "PHN"));
-  QAction* radioEntry = nullptr;
-  for (QAction* action : view->mainWindow()->findChildren<QAction*>())
-    if (action->text() == "Radio...") radioEntry = action;
+  QAction* radioEntry = this->radioEntry();
   ASSERT_NE(radioEntry, nullptr);
 
   QString shownModel;
@@ -170,6 +176,32 @@ TEST_F(RadioWindowTest, RadioWindowChoosesAModelByTypingAndKeepsTheChoice) {
   EXPECT_EQ(folder.read("radio.ini"), "model=1\r\nport=\r\nspeed=0\r\noff=no\r\n");
   // The dummy radio starts on 145 MHz FM.
   EXPECT_TRUE(boxesShow("2", "PHN"));
+}
+
+TEST_F(RadioWindowTest, OffIsAChoiceOfItsOwnAndChoosingARadioTurnsItOn) {
+  auto chooseInTheRadioWindow = [&](const QString& typed, QString* shown) {
+    QTimer::singleShot(0, [&, typed, shown] {
+      QDialog* dialog = nullptr;
+      (void)QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())); }, 5000);
+      ASSERT_NE(dialog, nullptr);
+      auto* model = dialog->findChild<QComboBox*>("radioModel");
+      *shown = model->currentText();
+      model->lineEdit()->selectAll();
+      QTest::keyClicks(model->lineEdit(), typed);
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    radioEntry()->trigger();
+  };
+  QString shown;
+  chooseInTheRadioWindow("Off", &shown);
+  EXPECT_EQ(folder.read("radio.ini").substr(0, 8), "model=2\r");
+  EXPECT_NE(folder.read("radio.ini").find("off=yes\r\n"), std::string::npos);
+  EXPECT_FALSE(view->mainWindow()->findChild<QLabel*>("lblRadio")->isVisible());
+
+  chooseInTheRadioWindow("Hamlib Dummy (1)", &shown);
+  EXPECT_EQ(shown, "Off");
+  EXPECT_EQ(folder.read("radio.ini"), "model=1\r\nport=" + rigctld.address() + "\r\nspeed=0\r\noff=no\r\n");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return radioLine() == "Radio: 145.000 MHz FM"; }, 3000)) << radioLine().toStdString();
 }
 
 }  // namespace

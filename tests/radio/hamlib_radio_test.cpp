@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "radio/hamlib_models.h"
@@ -141,6 +144,7 @@ TEST(HamlibRadioTest, ClosingTheRadioWhileItIsUnreachableEndsPromptly) {
 TEST(HamlibRadioTest, EveryRadioHamlibMadeIsClosedAndFreedWhateverBecameOfIt) {
   ASSERT_EQ(seams::radiosAlive(), 0);
   const int madeBefore = seams::radiosMade();
+  const int workersBefore = HamlibRadio::runningWorkers();
   RigctldProcess rigctld;
   ASSERT_TRUE(rigctld.start());
   {
@@ -164,9 +168,111 @@ TEST(HamlibRadioTest, EveryRadioHamlibMadeIsClosedAndFreedWhateverBecameOfIt) {
     radio.use({kDummyModel, "", 0, false});
     ASSERT_TRUE(reports.waitFor(5).back().reached);
   }  // ends with a radio open
+  // The worker closes and frees its radio on its own, after the radio object is gone.
+  for (auto start = std::chrono::steady_clock::now();
+       HamlibRadio::runningWorkers() > workersBefore && std::chrono::steady_clock::now() - start < 5s;)
+    std::this_thread::sleep_for(20ms);
   EXPECT_EQ(seams::radiosOpen(), 0);
   EXPECT_EQ(seams::radiosAlive(), 0);
   EXPECT_GE(seams::radiosMade() - madeBefore, 5);  // the failed tries were made and freed too
+}
+
+std::ptrdiff_t positionOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) - lines.begin();
+}
+
+// The radio following a real rigctld, answering once before the test goes on.
+class RigctldRadioTest : public ::testing::Test {
+ protected:
+  void open(bool cwThroughTheRadio, PollIntervals intervals = kFast, int keyerSpeed = 25) {
+    ASSERT_TRUE(rigctld.start());
+    radio = std::make_unique<HamlibRadio>([this](const RadioReport& r) { reports.add(r); }, intervals);
+    radio->setKeyerSpeed(keyerSpeed);
+    radio->use({kNetworkModel, rigctld.address(), 0, false, cwThroughTheRadio});
+    ASSERT_TRUE(reports.waitFor(1)[0].reached) << reports.waitFor(1)[0].problem;
+  }
+
+  RigctldProcess rigctld;
+  Reports reports;
+  std::unique_ptr<HamlibRadio> radio;
+};
+
+TEST_F(RigctldRadioTest, CwReachesRigctldAsSendMorseAfterTheKeyerSpeed) {
+  open(true);
+  HamlibRadio& radio = *this->radio;
+  radio.sendMorse("CQ TEST");
+  ASSERT_TRUE(rigctld.waitForCommand("rigctl(d): b 'currVFO' ' CQ TEST' '' ''")) << rigctld.trace();
+  const std::vector<std::string> commands = rigctld.commands();
+  EXPECT_LT(positionOf(commands, "rigctl(d): L 'currVFO' 'KEYSPD' '25' ''"),
+            positionOf(commands, "rigctl(d): b 'currVFO' ' CQ TEST' '' ''"));
+
+  radio.setKeyerSpeed(31);
+  radio.sendMorse("DE K9VC");
+  EXPECT_TRUE(rigctld.waitForCommand("rigctl(d): L 'currVFO' 'KEYSPD' '31' ''"));
+  EXPECT_TRUE(rigctld.waitForCommand("rigctl(d): b 'currVFO' ' DE K9VC' '' ''"));
+  for (const RadioReport& report : reports.waitFor(1)) EXPECT_EQ(report.morseProblem, "");
+
+  // Hamlib's dummy radio behind rigctld can't stop its CW: said once, not at every Esc.
+  radio.stopMorse();
+  std::vector<RadioReport> seen = reports.waitFor(2);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].morseProblem, "this radio can't stop its CW: Esc stops nothing");
+  radio.stopMorse();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(RigctldRadioTest, WithoutCwThroughTheRadioItsKeyerSpeedIsLeftAlone) {
+  open(false);
+  std::this_thread::sleep_for(200ms);
+  for (const std::string& line : rigctld.commands()) EXPECT_EQ(line.find("KEYSPD"), std::string::npos) << line;
+}
+
+TEST_F(RigctldRadioTest, HungRadioIsReportedWithinTwoSecondsAndItsCwIsNotKeptForLater) {
+  open(true, {100ms, 300ms});
+  HamlibRadio& radio = *this->radio;
+
+  rigctld.freeze();
+  const auto frozen = std::chrono::steady_clock::now();
+  radio.sendMorse("LOST");
+  std::vector<RadioReport> seen = reports.waitFor(2, 10s);
+  const auto noticed = std::chrono::steady_clock::now() - frozen;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_FALSE(seen[1].reached);
+  // One poll interval, then Hamlib's wait for the answer and its one more try (a busy machine
+  // may add to the wait, but nothing like the ten seconds and five tries of Hamlib's own).
+  EXPECT_LT(noticed, 2 * HamlibRadio::kAnswerTimeout + 1500ms);
+  seen = reports.waitFor(3, 2s);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].morseProblem, "CW not sent: the radio is not answering");
+
+  // Back again: found, and the CW given while it hung is not sent late.
+  rigctld.thaw();
+  seen = reports.waitFor(4, 10s);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(seen[3].reached);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(rigctld.trace().find("LOST"), std::string::npos);
+}
+
+TEST_F(RigctldRadioTest, DestroyingTheRadioWhileItHangsReturnsAtOnceAndTheWorkerCleansUpLater) {
+  const int workersBefore = HamlibRadio::runningWorkers();
+  open(false, {50ms, 300ms});
+  rigctld.freeze();
+  std::this_thread::sleep_for(150ms);  // a poll is waiting on the silent radio
+  const std::size_t reportsBefore = reports.size();
+  const auto start = std::chrono::steady_clock::now();
+  radio.reset();
+  const auto closing = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(closing, 1s);
+  // The worker finishes its call, closes and frees the radio on its own.
+  bool finished = false;
+  for (auto start = std::chrono::steady_clock::now(); !finished && std::chrono::steady_clock::now() - start < 5s;) {
+    finished = HamlibRadio::runningWorkers() <= workersBefore;
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(reports.size(), reportsBefore) << "nothing reported once the radio was destroyed";
 }
 
 TEST(HamlibModelsTest, ListHoldsTheDummyAndNetworkModelsSortedByName) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <hamlib/rig.h>
+
+#include <map>
 #include <optional>
+#include <string>
 
 #include "radio/radio_bands.h"
 
@@ -22,13 +26,33 @@ TEST(RadioBandsTest, FrequenciesMapToTheirBandAndEdgesAreInside) {
   for (auto [frequency, band] : cases) EXPECT_EQ(bandIndexForFrequency(frequency), band) << frequency;
 }
 
-TEST(RadioBandsTest, RadioModesMapToPhoneCwOrDigital) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"USB", 0},    {"LSB", 0},    {"AM", 0},     {"FM", 0},     {"CW", 1},          {"CWR", 1},
-      {"RTTY", 2},   {"RTTYR", 2},  {"PKTUSB", 2}, {"PKTLSB", 2}, {"PKTFM", 2},       {"WFM", std::nullopt},
-      {"", std::nullopt}, {"usb", std::nullopt}, {"CW ", std::nullopt}, {"NONE", std::nullopt},
+TEST(RadioBandsTest, EveryModeHamlibNamesIsPhoneCwOrDigital) {
+  constexpr int kPhone = 0, kCw = 1, kDigital = 2;
+  const std::map<std::string, int> expected = {
+      {"AM", kPhone},        {"CW", kCw},           {"USB", kPhone},       {"LSB", kPhone},     {"RTTY", kDigital},
+      {"FM", kPhone},        {"WFM", kPhone},       {"CWR", kCw},          {"RTTYR", kDigital}, {"AMS", kPhone},
+      {"PKTLSB", kDigital},  {"PKTUSB", kDigital},  {"FM-D", kDigital},    {"ECSSUSB", kPhone}, {"ECSSLSB", kPhone},
+      {"FAX", kDigital},     {"SAM", kPhone},       {"SAL", kPhone},       {"SAH", kPhone},     {"DSB", kPhone},
+      {"FMN", kPhone},       {"AM-D", kDigital},    {"P25", kPhone},       {"D-STAR", kPhone},  {"DPMR", kPhone},
+      {"NXDN-VN", kPhone},   {"NXDN-N", kPhone},    {"DCR", kPhone},       {"AMN", kPhone},     {"PSK", kDigital},
+      {"PSKR", kDigital},    {"C4FM", kPhone},      {"PKTFMN", kDigital},  {"SPEC", kPhone},    {"IQ", kPhone},
+      {"CWN", kCw},          {"ISBUSB", kPhone},    {"ISBLSB", kPhone},
   };
-  for (auto [mode, index] : cases) EXPECT_EQ(modeIndexForRadioMode(mode), index) << mode;
+  // Hamlib's own list: every mode bit it has a name for.
+  int named = 0;
+  for (int bit = 0; bit < 64; ++bit) {
+    const std::string name = rig_strrmode(rmode_t{1} << bit);
+    if (name.empty()) continue;
+    ++named;
+    ASSERT_TRUE(expected.count(name)) << "a mode of Hamlib's without an expected entry: " << name;
+    EXPECT_EQ(modeIndexForRadioMode(name), expected.at(name)) << name;
+  }
+  EXPECT_GT(named, 30);
+
+  // The packet modes by their names before Hamlib 4.5; nothing else is known.
+  EXPECT_EQ(modeIndexForRadioMode("PKTFM"), kDigital);
+  EXPECT_EQ(modeIndexForRadioMode("PKTAM"), kDigital);
+  for (const char* unknown : {"", "usb", "CW ", "NONE"}) EXPECT_EQ(modeIndexForRadioMode(unknown), std::nullopt) << unknown;
 }
 
 }  // namespace

@@ -5,25 +5,10 @@
 
 #include <filesystem>
 
-#include "entry/entry_fixture.h"
-#include "support/recording_radio.h"
+#include "radio/radio_fixture.h"
 
 namespace vc::test {
 namespace {
-
-class RadioFollowerTest : public EntryTest {
- protected:
-  void SetUp() override {
-    EntryTest::SetUp();
-    driver.session().attachRadio(radio, chooser, std::nullopt);
-  }
-
-  void report(const RadioReport& r) { driver.session().radioReport(r); }
-  bool digitalSetShown() { return form().lstDigChapsWrk.visible && !form().lstCWChapswrked.visible; }
-
-  RecordingRadio radio;
-  ScriptedRadioChooser chooser;
-};
 
 TEST_F(RadioFollowerTest, BandAndModeBoxesTakeTheRadiosBandAndMode) {
   struct Case {
@@ -48,16 +33,23 @@ TEST_F(RadioFollowerTest, BandAndModeBoxesTakeTheRadiosBandAndMode) {
   EXPECT_TRUE(driver.op.shown.empty());
 }
 
-TEST_F(RadioFollowerTest, FrequencyOrModeWithoutAnEntryLeavesTheBoxAsItIs) {
+TEST_F(RadioFollowerTest, FrequencyOutsideTheBandsKeepsTheBandAndTheRadioLineSaysSo) {
   report(tunedTo(7'030'000, "CW"));
-  report(tunedTo(10'116'000, "WFM"));
-  EXPECT_EQ(form().cboBand.text(), "40");
-  EXPECT_EQ(form().cboMode.text(), "CW");
+  for (double outside : {5'330'500.0, 10'116'000.0, 0.0}) {
+    report(tunedTo(outside, ""));
+    EXPECT_EQ(form().cboBand.text(), "40") << outside;
+    EXPECT_EQ(form().cboMode.text(), "CW") << outside;
+  }
+  EXPECT_EQ(radioLine(), "Radio: 0.000 MHz \x97 outside the contest bands: band stays 40 \x97 mode by hand");
+  report(tunedTo(10'116'000, "CW"));
+  EXPECT_EQ(radioLine(), "Radio: 10.116 MHz CW \x97 outside the contest bands: band stays 40");
 
   // Back on a band after a frequency outside them is a change of band.
   driver.command("mnuBandMode20");
   report(tunedTo(7'031'000, "CW"));
   EXPECT_EQ(form().cboBand.text(), "40");
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
+  EXPECT_TRUE(driver.op.shown.empty());
 }
 
 TEST_F(RadioFollowerTest, OperatorsChoiceStandsUntilTheRadioChangesBandOrMode) {
@@ -93,45 +85,56 @@ TEST_F(RadioFollowerTest, ContactAfterTheRadioChangedBandIsLoggedOnTheNewBand) {
 }
 
 TEST_F(RadioFollowerTest, ReportArrivingWhileAMessageBoxIsOpenWaitsUntilItCloses) {
-  int boxesOpen = 0, mostOpen = 0;
-  std::string bandWhileOpen;
+  std::string bandWhileOpen, lineWhileOpen;
   driver.op.whileShown = [&] {
-    ++boxesOpen;
-    mostOpen = std::max(mostOpen, boxesOpen);
-    if (driver.op.shown.size() == 1) {
-      report(tunedTo(3'520'000, "CW"));
-      report(unreachable("Connection refused"));
-      bandWhileOpen = form().cboBand.text();
-    }
-    --boxesOpen;
+    report(tunedTo(3'520'000, "CW"));
+    report(unreachable("Connection refused"));
+    bandWhileOpen = form().cboBand.text();
+    lineWhileOpen = radioLine();
   };
   driver.insert();  // an empty row: refused with a message box
 
   EXPECT_EQ(bandWhileOpen, "20");
+  EXPECT_EQ(lineWhileOpen, "Radio: connecting to Hamlib NET rigctl, localhost:4532");
   EXPECT_EQ(form().cboBand.text(), "80");
   EXPECT_EQ(form().cboMode.text(), "CW");
-  ASSERT_EQ(driver.op.shown.size(), 2u);
-  EXPECT_EQ(driver.op.shown[0].text, "You Must complete all Input to Log a Contact");
-  EXPECT_EQ(driver.op.shown[1].text,
-            "The radio can't be reached: Connection refused\r\n"
-            "The band and mode boxes follow it again as soon as it answers.");
-  EXPECT_EQ(mostOpen, 1);  // the radio's box opened after the first had closed
+  // The lost radio shows in its line; the one box is the operator's own.
+  ASSERT_EQ(driver.op.texts(), std::vector<std::string>{"You Must complete all Input to Log a Contact"});
+  EXPECT_EQ(radioLine(),
+            "Radio: not answering (Hamlib NET rigctl, localhost:4532: Connection refused) \x97 band and mode by hand");
 }
 
-TEST_F(RadioFollowerTest, LostRadioIsReportedOnceUntilItAnswersAgain) {
+TEST_F(RadioFollowerTest, RadioLineTellsTheRadiosStateAndNeverABox) {
+  report(tunedTo(14'025'000, "CW"));
+  EXPECT_EQ(radioLine(), "Radio: 14.025 MHz CW");
+  EXPECT_TRUE(form().lblRadio.visible);
   report(unreachable("IO error"));
-  report(unreachable("IO error"));
-  ASSERT_EQ(driver.op.shown.size(), 1u);
-  EXPECT_EQ(driver.op.shown[0].title, "Radio");
-  EXPECT_EQ(driver.op.shown[0].icon, Icon::Exclamation);
+  EXPECT_EQ(radioLine(),
+            "Radio: not answering (Hamlib NET rigctl, localhost:4532: IO error) \x97 band and mode by hand");
+  // The boxes are the operator's while the radio is silent.
+  driver.command("mnuBandMode40");
+  EXPECT_EQ(form().cboBand.text(), "40");
 
   // Back again: its band and mode are taken even where they equal those before the loss.
   report(tunedTo(14'025'000, "CW"));
-  driver.command("mnuBandMode40");
-  report(unreachable("IO error"));
-  EXPECT_EQ(driver.op.shown.size(), 2u);
-  report(tunedTo(14'025'000, "CW"));
   EXPECT_EQ(form().cboBand.text(), "20");
+  EXPECT_EQ(radioLine(), "Radio: 14.025 MHz CW");
+  report(morseProblem("this radio can't stop its CW: Esc stops nothing"));
+  EXPECT_EQ(radioLine(), "Radio: 14.025 MHz CW \x97 this radio can't stop its CW: Esc stops nothing");
+  EXPECT_TRUE(driver.op.shown.empty());
+
+  // A model Hamlib lacks, on no port, is named by its number.
+  chooser.answer = RadioSettings{999999, "", 0, false};
+  driver.command("mnuRadio");
+  EXPECT_EQ(radioLine(), "Radio: connecting to model 999999");
+  report(unreachable("Hamlib has no radio model 999999"));
+  EXPECT_EQ(radioLine(),
+            "Radio: not answering (model 999999: Hamlib has no radio model 999999) \x97 band and mode by hand");
+
+  // Off: no line at all.
+  chooser.answer = RadioSettings{999999, "", 0, true};
+  driver.command("mnuRadio");
+  EXPECT_FALSE(form().lblRadio.visible);
 }
 
 TEST_F(RadioFollowerTest, ReloadedMainWindowTakesTheRadiosBandAndModeAgain) {
@@ -145,21 +148,23 @@ TEST_F(RadioFollowerTest, ReloadedMainWindowTakesTheRadiosBandAndModeAgain) {
 }
 
 TEST_F(RadioFollowerTest, RadioWindowChoiceIsKeptAndUsedAtOnce) {
-  ASSERT_EQ(radio.used.size(), 1u);  // attached after start-up: the kept choice, none yet
-  EXPECT_FALSE(radio.used[0].inUse());
+  const RadioSettings forThisRun{kNetworkModel, "localhost:4532", 0, false};
+  ASSERT_EQ(radio.used.size(), 1u);  // attached after start-up: the one given for this run
+  EXPECT_EQ(radio.used[0], forThisRun);
 
-  chooser.answer = RadioSettings{2, "localhost:4532", 0, false};
+  const RadioSettings chosen{kNetworkModel, "localhost:4533", 0, false, true};
+  chooser.answer = chosen;
   driver.command("mnuRadio");
   ASSERT_EQ(chooser.shown.size(), 1u);
-  EXPECT_EQ(chooser.shown[0], RadioSettings{});
-  EXPECT_EQ(radio.used.back(), *chooser.answer);
-  EXPECT_EQ(driver.folder.read("radio.ini"), "model=2\r\nport=localhost:4532\r\nspeed=0\r\noff=no\r\n");
+  EXPECT_EQ(chooser.shown[0], forThisRun);
+  EXPECT_EQ(radio.used.back(), chosen);
+  EXPECT_EQ(driver.folder.read("radio.ini"), "model=2\r\nport=localhost:4533\r\nspeed=0\r\noff=no\r\ncw=yes\r\n");
 
   chooser.answer.reset();  // cancelled: nothing changes
   driver.command("mnuRadio");
-  EXPECT_EQ(chooser.shown.back(), (RadioSettings{2, "localhost:4532", 0, false}));
+  EXPECT_EQ(chooser.shown.back(), chosen);
   EXPECT_EQ(radio.used.size(), 2u);
-  EXPECT_EQ(driver.folder.read("radio.ini"), "model=2\r\nport=localhost:4532\r\nspeed=0\r\noff=no\r\n");
+  EXPECT_EQ(driver.folder.read("radio.ini"), "model=2\r\nport=localhost:4533\r\nspeed=0\r\noff=no\r\ncw=yes\r\n");
 }
 
 TEST(RadioStartTest, StartUpUsesTheKeptChoiceOrTheOneGivenForThisRun) {

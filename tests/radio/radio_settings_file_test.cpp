@@ -26,6 +26,14 @@ TEST(RadioSettingsFileTest, WrittenSettingsReadBackAndTheFileIsPlainLines) {
   const RadioSettings off{1035, "/dev/ttyUSB0", 0, true};
   ASSERT_FALSE(writeRadioSettings(data, off));
   EXPECT_EQ(readRadioSettings(data).value, off);
+
+  // CW through the radio adds a line of its own; without it the file is as it always was.
+  const RadioSettings cw{3073, "/dev/ttyUSB1", 19200, false, true};
+  ASSERT_FALSE(writeRadioSettings(data, cw));
+  EXPECT_EQ(folder.read("radio.ini"), "model=3073\r\nport=/dev/ttyUSB1\r\nspeed=19200\r\noff=no\r\ncw=yes\r\n");
+  EXPECT_EQ(readRadioSettings(data).value, cw);
+  folder.write("radio.ini", "model=3073\r\ncw=no\r\noff=no\r\n");
+  EXPECT_FALSE(readRadioSettings(data).value.cw);
 }
 
 TEST(RadioSettingsFileTest, LinesItCannotReadKeepTheirDefaults) {

@@ -3,6 +3,7 @@
 // answers from a script.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "radio/radio.h"
@@ -12,7 +13,13 @@ namespace vc::test {
 class RecordingRadio : public Radio {
  public:
   void use(const RadioSettings& settings) override { used.push_back(settings); }
+  void sendMorse(std::string text) override { sent.push_back(std::move(text)); }
+  void stopMorse() override { ++stops; }
+  void setKeyerSpeed(int wordsPerMinute) override { speeds.push_back(wordsPerMinute); }
   std::vector<RadioSettings> used;
+  std::vector<std::string> sent;
+  int stops = 0;
+  std::vector<int> speeds;
 };
 
 class ScriptedRadioChooser : public RadioChooser {
@@ -25,7 +32,8 @@ class ScriptedRadioChooser : public RadioChooser {
   std::optional<RadioSettings> answer;  // std::nullopt: cancelled
 };
 
-inline RadioReport tunedTo(double frequencyHz, const char* mode) { return {true, frequencyHz, mode, ""}; }
-inline RadioReport unreachable(const char* problem) { return {false, 0, "", problem}; }
+inline RadioReport tunedTo(double frequencyHz, const char* mode) { return {true, frequencyHz, mode, "", ""}; }
+inline RadioReport unreachable(const char* problem) { return {false, 0, "", problem, ""}; }
+inline RadioReport morseProblem(const char* problem) { return {false, 0, "", "", problem}; }
 
 }  // namespace vc::test

@@ -8,7 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -34,13 +40,19 @@ bool accepts(int port) {
   return connected;
 }
 
-pid_t spawn(std::vector<std::string> arguments) {
+// Starts the program; its standard error is appended to `errorFile` when one is named.
+pid_t spawn(std::vector<std::string> arguments, const std::string& errorFile = {}) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!errorFile.empty())
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
-  return pid;
+  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? 0 : pid;
 }
 
 }  // namespace
@@ -55,12 +67,21 @@ int freeLocalPort() {
   return ntohs(address.sin_port);
 }
 
-RigctldProcess::RigctldProcess() : port_(freeLocalPort()) {}
+RigctldProcess::RigctldProcess()
+    : port_(freeLocalPort()),
+      traceFile_((std::filesystem::temp_directory_path() / ("vc-rigctld-" + std::to_string(::getpid()) + "-" +
+                                                            std::to_string(port_) + ".trace"))
+                     .string()) {
+  std::filesystem::remove(traceFile_);
+}
 
-RigctldProcess::~RigctldProcess() { stop(); }
+RigctldProcess::~RigctldProcess() {
+  stop();
+  std::filesystem::remove(traceFile_);
+}
 
 bool RigctldProcess::start() {
-  pid_ = spawn({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)});
+  pid_ = spawn({"rigctld", "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_), "-vvvvv"}, traceFile_);
   if (pid_ == 0) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     if (accepts(port_)) return true;
@@ -71,9 +92,45 @@ bool RigctldProcess::start() {
 
 void RigctldProcess::stop() {
   if (pid_ == 0) return;
+  thaw();
   ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
   pid_ = 0;
+}
+
+void RigctldProcess::freeze() {
+  if (pid_ == 0 || frozen_) return;
+  ::kill(pid_, SIGSTOP);
+  frozen_ = true;
+}
+
+void RigctldProcess::thaw() {
+  if (!frozen_) return;
+  ::kill(pid_, SIGCONT);
+  frozen_ = false;
+}
+
+std::string RigctldProcess::trace() const {
+  std::ifstream file(traceFile_, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> RigctldProcess::commands() const {
+  std::vector<std::string> lines;
+  std::istringstream text(trace());
+  for (std::string line; std::getline(text, line);)
+    if (line.rfind("rigctl(d): ", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+bool RigctldProcess::waitForCommand(const std::string& line, int limitMs) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  for (;;) {
+    const std::vector<std::string> lines = commands();
+    if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 bool RigctldProcess::rigctl(const std::string& arguments) const {

@@ -15,6 +15,8 @@
 #include "app/session.h"
 #include "gui/app_view.h"
 #include "gui/qt_operator.h"
+#include "gui/radio_dialog.h"
+#include "gui/radio_link.h"
 
 namespace vc::test {
 namespace {
@@ -42,6 +44,7 @@ WindowScenario::WindowScenario(const TempFolder& folder) : folder_(folder) {
 
 WindowScenario::~WindowScenario() {
   poll_.stop();
+  radioLink_.reset();  // as in main(): the radio goes before the view it reports to
   view_.reset();
   session_.reset();
 }
@@ -52,6 +55,17 @@ void WindowScenario::start() {
   view_->open();
   QWidget* window = loginWindow()->isVisible() ? loginWindow() : mainWindow();
   if (window) (void)QTest::qWaitForWindowActive(window);
+}
+
+void WindowScenario::useRadio(const RadioSettings& settings, PollIntervals intervals) {
+  radioDialog_ = std::make_unique<gui::RadioDialog>([this] { return view_->activeWindow(); });
+  radioLink_ = std::make_unique<gui::RadioLink>(*session_, *view_, intervals);
+  session_->attachRadio(radioLink_->radio(), *radioDialog_, settings);
+}
+
+QString WindowScenario::radioLine() const {
+  auto* line = qobject_cast<QLabel*>(widget("lblRadio"));
+  return line && line->isVisible() ? line->text() : QString();
 }
 
 QWidget* WindowScenario::keyboardTarget() const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "radio/hamlib_radio.h"
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 #include "support/test_keying.h"
@@ -24,6 +25,8 @@ class Session;
 namespace gui {
 class AppView;
 class QtOperator;
+class RadioDialog;
+class RadioLink;
 }  // namespace gui
 }  // namespace vc
 
@@ -57,6 +60,10 @@ class WindowScenario {
 
   // Loads the program: the start-up runs, then its windows come up.
   void start();
+  // The radio for this run, as --radio-model and --radio-port give it; before start().
+  void useRadio(const RadioSettings& settings, PollIntervals intervals = {});
+  // The radio line as the operator reads it.
+  QString radioLine() const;
 
   // --- Keys, each pressed and released, to whatever has the keyboard ---
   void type(const QString& text);
@@ -104,6 +111,8 @@ class WindowScenario {
   std::unique_ptr<gui::QtOperator> operator_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<gui::AppView> view_;
+  std::unique_ptr<gui::RadioDialog> radioDialog_;
+  std::unique_ptr<gui::RadioLink> radioLink_;
   QTimer poll_;
   bool handling_ = false;
   std::deque<BoxAnswer> answers_;

@@ -1,0 +1,30 @@
+#pragma once
+// The words of the main window's radio line: what the radio is tuned to or why it can't be
+// reached, then what the program did about it. The line is read at a glance, so each part
+// is short and the parts are joined by dashes.
+
+#include <string>
+#include <vector>
+
+#include "radio/radio.h"
+
+namespace vc {
+
+struct RadioLine {
+  std::string state;               // "Radio: 7.025 MHz CW", "Radio: not answering (...) ..."
+  std::vector<std::string> notes;  // "outside the contest bands: band stays 40", ...
+
+  // The whole line in Windows-1252, parts joined by an em dash.
+  std::string text() const;
+  void note(const std::string& text);
+  void dropNote(const std::string& text);
+};
+
+// "Radio: 7.025 MHz CW"; the mode as Hamlib names it.
+std::string tunedState(double frequencyHz, const std::string& mode);
+// "Radio: not answering (Hamlib NET rigctl, localhost:4532: IO error) — band and mode by hand"
+std::string notAnsweringState(const RadioSettings& settings, const std::string& problem);
+// "Radio: connecting to Hamlib NET rigctl, localhost:4532"
+std::string connectingState(const RadioSettings& settings);
+
+}  // namespace vc

@@ -1,0 +1,43 @@
+#include "radio/row_recheck.h"
+
+#include <algorithm>
+
+#include "entry/dupe_check.h"
+#include "records/qso_log.h"
+#include "records/qso_record.h"
+#include "records/text_file.h"
+#include "records/worked_chapters.h"
+
+namespace vc {
+namespace {
+
+std::string defaultReport(const std::string& mode) { return mode == "PHN" ? "59" : "599"; }
+
+void takeNewDefaultReports(MainForm& form, const std::string& modeChecked) {
+  const std::string before = defaultReport(modeChecked), now = defaultReport(form.cboMode.text());
+  for (TextBox* report : {&form.txtYears, &form.txtRptRcv})
+    if (report->text == before) report->text = now;
+}
+
+// A chapter is checked once its field was left with three digits; the flag then says whether
+// it is new in the mode now chosen.
+void takeNewChapterFlag(MainForm& form) {
+  if (form.chpfocck == "yes" || form.txtChapter.text.size() != 3) return;
+  const std::optional<ChapterMode> mode = chapterModeOfModeBox(form.cboMode.text());
+  if (!mode) return;
+  const std::vector<std::string>& worked = form.workedList(*mode).items;
+  form.N = std::find(worked.begin(), worked.end(), form.txtChapter.text) == worked.end() ? 1 : 0;
+}
+
+}  // namespace
+
+void recheckRowForBandAndMode(Context& ctx, const std::string& modeChecked) {
+  MainForm& form = ctx.form;
+  if (form.txtComment.text == kDupeMarker) form.txtComment.text.clear();
+  CkBandMode(ctx, readWholeFile(ctx.folder, kLogFile));
+  if (form.txtCallsign.text.empty()) return;  // not going on with a dupe empties the row
+  takeNewDefaultReports(form, modeChecked);
+  takeNewChapterFlag(form);
+}
+
+}  // namespace vc
