@@ -10,7 +10,8 @@ case "${1:-}" in
   --sanitize) build=build-asan; options=(-DVC_SANITIZE=ON) ;;
   *) echo "Usage: $0 [--sanitize]" >&2; exit 2 ;;
 esac
-./scripts/prepare.sh "$build" "${options[@]}"
+# The RealtimeKit test brings up the system bus, polkitd and rtkit-daemon itself.
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} dbus polkitd rtkit" ./scripts/prepare.sh "$build" "${options[@]}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1:suppressions=$PWD/tests/sanitizers/asan.supp}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp}"
