@@ -329,13 +329,13 @@ int main(int argc, char** argv) {
   }
 
   const double baselineP99 = percentile(baseline, 0.99);
-  std::printf("%4s %7s %6s %9s %8s %8s %8s %8s %8s %7s %7s %6s %8s\n", "wpm", "unit ms", "edges",
-              "median ms", "p99 ms", "max ms", "total s", "ideal s", "dev %", "minmark",
-              "minspace", "cpu %", "p99/base");
+  std::printf("%4s %7s %6s %9s %8s %8s %8s %8s %8s %7s %8s %7s %8s %5s %6s %8s\n", "wpm", "unit ms",
+              "edges", "median ms", "p99 ms", "max ms", "total s", "ideal s", "dev %", "minmark", "minspace",
+              "maxmark", "maxspace", "heard", "cpu %", "p99/base");
   for (std::size_t s = 0; s < std::size(speeds); ++s) {
     std::vector<double> medians, p99s, total, ideal, deviation, cpu;
-    double worst = 0, shortestMark = 1e9, shortestSpace = 1e9;
-    std::size_t edges = 0;
+    double worst = 0, shortestMark = 1e9, shortestSpace = 1e9, longestMark = 0, longestSpace = 0;
+    std::size_t edges = 0, heard = 0;
     for (const RunFigures& f : figures[s]) {
       medians.push_back(median(f.errorsMs));
       p99s.push_back(percentile(f.errorsMs, 0.99));
@@ -347,14 +347,19 @@ int main(int argc, char** argv) {
       cpu.push_back(f.cpuShare * 100.0);
       shortestMark = std::min(shortestMark, f.shortestMark);
       shortestSpace = std::min(shortestSpace, f.shortestSpace);
+      longestMark = std::max(longestMark, f.longestMark);
+      longestSpace = std::max(longestSpace, f.longestSpace);
+      heard += f.heardAsSent ? 1 : 0;
     }
     vc::MorseTiming timing;
     vc::calibrate(timing);
     timing.chooseSpeed(static_cast<std::int16_t>(speeds[s]));
-    std::printf("%4d %7.2f %6zu %9.3f %8.3f %8.3f %8.4f %8.4f %8.4f %7.3f %7.3f %6.3f %8.2f\n",
+    const std::string heardOf = std::to_string(heard) + "/" + std::to_string(figures[s].size());
+    std::printf("%4d %7.2f %6zu %9.3f %8.3f %8.3f %8.4f %8.4f %8.4f %7.3f %8.3f %7.3f %8.3f %5s %6.3f %8.2f\n",
                 speeds[s], Milliseconds(timing.unitLength()).count(), edges, median(medians),
-                median(p99s), worst, median(total), median(ideal), median(deviation),
-                shortestMark, shortestSpace, median(cpu), median(p99s) / baselineP99);
+                median(p99s), worst, median(total), median(ideal), median(deviation), shortestMark,
+                shortestSpace, longestMark, longestSpace, heardOf.c_str(), median(cpu),
+                median(p99s) / baselineP99);
   }
   std::printf("baseline, sleep_until alone every 20 ms (%zu wakes): median %.3f ms, p99 %.3f ms\n",
               baseline.size(), median(baseline), baselineP99);
