@@ -32,8 +32,6 @@ std::string refusalOf(const QDBusError& error) {
 
 }  // namespace
 
-RealtimeKit::RealtimeKit() : bus_(QDBusConnection::systemBus()) {}
-
 std::string RealtimeKit::name() const { return "RealtimeKit"; }
 
 PriorityBroker::Reply RealtimeKit::readLimits(Limits& limits) {
@@ -64,10 +62,9 @@ PriorityBroker::Reply RealtimeKit::property(const char* name, QVariant& value) {
   QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                     QStringLiteral("Get"));
   get.setArguments({kService, QString::fromLatin1(name)});
-  if (!bus_.isConnected()) return {false, "no system bus"};
-  const QDBusMessage reply = bus_.call(get, QDBus::Block, kTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return {false, refusalOf(QDBusError(reply))};
+  QDBusMessage reply;
+  if (Reply sent = send(get, reply); !sent.granted) return sent;
+  if (reply.arguments().isEmpty()) return {false, "no value for " + std::string(name)};
   value = reply.arguments().front().value<QDBusVariant>().variant();
   return {true, {}};
 }
@@ -75,8 +72,14 @@ PriorityBroker::Reply RealtimeKit::property(const char* name, QVariant& value) {
 PriorityBroker::Reply RealtimeKit::call(const QString& method, const QVariantList& arguments) {
   QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kService, method);
   message.setArguments(arguments);
-  if (!bus_.isConnected()) return {false, "no system bus"};
-  const QDBusMessage reply = bus_.call(message, QDBus::Block, kTimeoutMs);
+  QDBusMessage reply;
+  return send(message, reply);
+}
+
+PriorityBroker::Reply RealtimeKit::send(const QDBusMessage& message, QDBusMessage& reply) {
+  if (!bus_) bus_ = QDBusConnection::systemBus();
+  if (!bus_->isConnected()) return {false, "no system bus"};
+  reply = bus_->call(message, QDBus::Block, kTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage) return {false, refusalOf(QDBusError(reply))};
   return {true, {}};
 }

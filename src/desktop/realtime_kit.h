@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "morse/priority_broker.h"
 
@@ -18,8 +19,6 @@ namespace vc::desktop {
 
 class RealtimeKit : public PriorityBroker {
  public:
-  RealtimeKit();
-
   std::string name() const override;
   Reply readLimits(Limits& limits) override;
   Reply makeRealTime(std::uint64_t process, std::uint64_t thread, int priority) override;
@@ -28,8 +27,11 @@ class RealtimeKit : public PriorityBroker {
  private:
   Reply call(const QString& method, const QVariantList& arguments);
   Reply property(const char* name, QVariant& value);
+  Reply send(const QDBusMessage& message, QDBusMessage& reply);
 
-  QDBusConnection bus_;
+  // Reached at the first question: a thread that gets its priority without help never
+  // touches the bus.
+  std::optional<QDBusConnection> bus_;
 };
 
 }  // namespace vc::desktop
