@@ -361,8 +361,8 @@ int main(int argc, char** argv) {
                 shortestSpace, longestMark, longestSpace, heardOf.c_str(), median(cpu),
                 median(p99s) / baselineP99);
   }
-  std::printf("baseline, sleep_until alone every 20 ms (%zu wakes): median %.3f ms, p99 %.3f ms\n",
-              baseline.size(), median(baseline), baselineP99);
+  std::printf("baseline, sleep_until alone every 20 ms (%zu wakes): median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+              baseline.size(), median(baseline), baselineP99, percentile(baseline, 1.0));
   std::printf("%d run%s\n", options.runs, options.runs == 1 ? "" : "s");
   return 0;
 }
