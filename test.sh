@@ -13,7 +13,8 @@ case "${1:-}" in
   --windows) exec ./scripts/windows-tests.sh build-windows ;;
   *) echo "Usage: $0 [--sanitize | --windows]" >&2; exit 2 ;;
 esac
-./scripts/prepare.sh "$build" "${options[@]}"
+# The RealtimeKit test brings up the system bus, polkitd and rtkit-daemon itself.
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} dbus polkitd rtkit" ./scripts/prepare.sh "$build" "${options[@]}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # fast_unwind_on_malloc=0: Hamlib has no frame pointers; the leak suppressions need the Hamlib
 # call an allocation was made under on its stack.

@@ -9,6 +9,7 @@
 #include "app/clock.h"
 #include "app/session.h"
 #include "desktop/command_line.h"
+#include "desktop/realtime_kit.h"
 #include "gui/app_view.h"
 #include "gui/qt_event_pump.h"
 #include "gui/qt_operator.h"
@@ -16,6 +17,7 @@
 #include "gui/radio_link.h"
 #include "gui/serial_key_line.h"
 #include "morse/keying.h"
+#include "morse/timing_note.h"
 
 int main(int argc, char* argv[]) {
   std::optional<vc::desktop::LaunchRequest> request = vc::desktop::readBeforeWindows(argc, argv);
@@ -31,11 +33,13 @@ int main(int argc, char* argv[]) {
   // The serial port outlives the keyer that sets its line; it closes when the program ends.
   vc::gui::SerialKeyLine serialPort;
   vc::gui::QtEventPump eventPump;
-  vc::Keying keying{serialPort, serialPort, eventPump};
+  // Where the system won't give the keyer thread real-time priority itself, RealtimeKit may.
+  vc::desktop::RealtimeKit realtimeKit;
+  vc::Keying keying{serialPort, serialPort, eventPump, &realtimeKit};
   vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
-  const std::string timingNote = "Morse timing: " + keying.keyer.timingPriority().describe();
-  std::cerr << "vcwinlog: " << timingNote << "\n";
-  vc::gui::AppView appView(session, timingNote);
+  const vc::TimingPriority timingPriority = keying.keyer.timingPriority();
+  std::cerr << "vcwinlog: " << vc::timingNote(timingPriority) << "\n";
+  vc::gui::AppView appView(session, vc::timingTooltip(timingPriority));
   view = &appView;
   // The radio is closed first when the program ends, before the view it reports to goes.
   vc::gui::RadioDialog radioDialog([&view] { return view->activeWindow(); });

@@ -26,9 +26,11 @@ bool SerialKeyLine::open(int portNumber) {
   port_.setPortName(serialDeviceName(portNumber));
   if (!port_.open(QIODevice::WriteOnly)) return false;
   handle_ = port_.handle();
-  const bool settled = setDtr(false) && port_.setBaudRate(QSerialPort::Baud9600) &&
-                       port_.setParity(QSerialPort::NoParity) && port_.setDataBits(QSerialPort::Data8) &&
-                       port_.setStopBits(QSerialPort::OneStop);
+  // The settings come first: on Windows each settings call rewrites the line state, DTR
+  // included, so a DTR turned off before them could be on again after.
+  const bool settled = port_.setBaudRate(QSerialPort::Baud9600) && port_.setParity(QSerialPort::NoParity) &&
+                       port_.setDataBits(QSerialPort::Data8) && port_.setStopBits(QSerialPort::OneStop) &&
+                       dropDtrWhenClosed() && setDtr(false);
   if (!settled) {
     port_.close();
     return false;
@@ -54,6 +56,21 @@ void SerialKeyLine::keyDown(Clock::time_point) {
 void SerialKeyLine::keyUp(Clock::time_point) {
   std::lock_guard lock(mutex_);
   if (open_) setDtr(false);
+}
+
+// A port left at -hupcl by an earlier program keeps DTR up when it is closed, and so does the
+// system when this program dies with the key down: the transmitter would stay keyed. With
+// HUPCL the system's last close of the port, however it comes, turns DTR off. Windows turns
+// DTR off when the port's handle is closed.
+bool SerialKeyLine::dropDtrWhenClosed() {
+#ifdef Q_OS_WIN
+  return true;
+#else
+  termios settings{};
+  if (tcgetattr(handle_, &settings) != 0) return false;
+  settings.c_cflag |= HUPCL;
+  return tcsetattr(handle_, TCSANOW, &settings) == 0;
+#endif
 }
 
 bool SerialKeyLine::setDtr(bool on) {

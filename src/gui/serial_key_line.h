@@ -18,9 +18,11 @@ class SerialKeyLine : public KeyLine, public KeyingPort {
 
   // --- KeyingPort, from the window's thread ---
   bool isOpen() const override;
-  // Opens the device named for the port number and turns DTR off at once: most systems turn
-  // it on when a port opens, which would key the transmitter. A device whose DTR can't be set
-  // (a pseudo-terminal has none) is no keying port and is closed again.
+  // Opens the device named for the port number, applies the settings, makes the system turn
+  // DTR off whenever the port is closed (also when the program dies), and turns DTR off at
+  // once: most systems turn it on when a port opens, which would key the transmitter. A
+  // device whose DTR can't be set (a pseudo-terminal has none) is no keying port and is
+  // closed again.
   bool open(int portNumber) override;
   // Turns DTR off, then closes.
   bool close() override;
@@ -30,7 +32,8 @@ class SerialKeyLine : public KeyLine, public KeyingPort {
   void keyUp(Clock::time_point due) override;
 
  private:
-  bool setDtr(bool on);  // with mutex_ held
+  bool dropDtrWhenClosed();  // with mutex_ held
+  bool setDtr(bool on);      // with mutex_ held
 
   mutable std::mutex mutex_;
   QSerialPort port_;

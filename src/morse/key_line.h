@@ -16,9 +16,9 @@ class KeyLine {
   virtual ~KeyLine() = default;
   virtual void keyDown(Clock::time_point due) = 0;
   virtual void keyUp(Clock::time_point due) = 0;
-  // Called just before the change of a late edge: the keying from that edge on has moved
-  // later by `delay`, so `due` is that much after the edge's first deadline. For a line that
-  // reports on the keying; the others ignore it.
+  // Called right after a change that was made late (the thread woke late, or the change
+  // itself took long): the keying after it has moved later by `delay`, counted from the `due`
+  // of that change. For a line that reports on the keying; the others ignore it.
   virtual void movedLater(Clock::duration delay) { (void)delay; }
 };
 

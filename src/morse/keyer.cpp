@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "morse/brokered_priority.h"
 #include "morse/timing_thread.h"
 
 namespace vc {
 
-Keyer::Keyer(KeyLine& line, RealTimeRequest request)
-    : line_(line), thread_([this, request] { run(request); }) {
+Keyer::Keyer(KeyLine& line, RealTimeRequest request, PriorityBroker* broker)
+    : line_(line), thread_([this, request, broker] { run(request, broker); }) {
   std::unique_lock lock(mutex_);
   prepared_.wait(lock, [this] { return ready_; });
 }
@@ -109,8 +110,9 @@ void Keyer::commitDue(Clock::time_point now) {
   pending_.reset();
 }
 
-void Keyer::run(RealTimeRequest request) {
-  const TimingPriority priority = prepareTimingThread(request);
+void Keyer::run(RealTimeRequest request, PriorityBroker* broker) {
+  TimingPriority priority = prepareTimingThread(request);
+  if (broker) priority = raiseThroughBroker(*broker, request, priority);
   std::unique_lock lock(mutex_);
   timingPriority_ = priority;
   ready_ = true;
@@ -139,11 +141,14 @@ void Keyer::play(Character character, std::unique_lock<std::mutex>& lock) {
   for (std::size_t i = 0; i < character.elements.size(); ++i) {
     const bool wantDown = character.elements[i] == '1';
     if (wantDown == down) continue;
-    if (!sleepUntil(character.edge(i), lock)) break;
-    const Clock::time_point due = moveLaterIfLate(character, character.edge(i));
+    const Clock::time_point deadline = character.edge(i);
+    if (!sleepUntil(deadline, lock)) break;
     lock.unlock();
-    wantDown ? line_.keyDown(due) : line_.keyUp(due);
+    wantDown ? line_.keyDown(deadline) : line_.keyUp(deadline);
+    // The line has changed by now; a hold-up before the change must not shorten what follows.
+    const Clock::time_point changed = Clock::now();
     lock.lock();
+    moveLaterIfLate(character, deadline, changed);
     down = wantDown;
   }
   if (down) {  // only when closing cut the character short
@@ -156,18 +161,16 @@ void Keyer::play(Character character, std::unique_lock<std::mutex>& lock) {
 }
 
 // Within the tolerance the deadline stands, so wake-up delays don't add up over a message.
-// Past it, the edge is made now and counts as due now: the playing character, the started
-// ones behind it and the pending one all move later by the delay. Returns when the edge is due.
-Keyer::Clock::time_point Keyer::moveLaterIfLate(Character& playing, Clock::time_point deadline) {
-  const Clock::time_point now = Clock::now();
-  const Clock::duration delay = now - deadline;
-  if (delay <= lateTolerance(playing.unit)) return deadline;
+// Past it, the edge counts as made when the line had changed: the playing character, the
+// started ones behind it and the pending one all move later by the delay.
+void Keyer::moveLaterIfLate(Character& playing, Clock::time_point deadline, Clock::time_point changed) {
+  const Clock::duration delay = changed - deadline;
+  if (delay <= lateTolerance(playing.unit)) return;
   playing.start += delay;
   for (Character& next : started_) next.start += delay;
   if (pending_) pending_->start += delay;
   endOfStarted_ += delay;
   line_.movedLater(delay);
-  return now;
 }
 
 // Returns false when the keyer is closing.

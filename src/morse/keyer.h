@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "morse/key_line.h"
+#include "morse/priority_broker.h"
 #include "morse/timing_thread.h"
 
 namespace vc {
@@ -18,10 +19,11 @@ namespace vc {
 // deadline on the steady clock, so neither the window's work nor the thread's wake-up delays
 // add up from one element or character to the next.
 //
-// Every element keeps its length. When the thread wakes for an edge later than a small
-// tolerance (a busy machine, a stopped process), the edge is made at once and everything not
-// yet keyed moves later by the delay: the element before the edge comes out longer, and none
-// after it is shortened to catch up.
+// Every element keeps its length. Each edge is timed from the moment the line has changed,
+// read when the change returns: when that is later than a small tolerance after its deadline
+// (the thread woke late on a busy machine or in a stopped process, or the change itself was
+// held up), everything not yet keyed moves later by the delay. The element before the edge
+// comes out longer, and none after it is shortened to catch up.
 //
 // Characters are handed over one at a time. A character handed over while another one plays
 // is pending: it starts exactly when the playing one ends. Until that moment it can still be
@@ -32,7 +34,10 @@ class Keyer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit Keyer(KeyLine& line, RealTimeRequest request = RealTimeRequest::Ask);
+  // The thread asks the system for its priority, then `broker` (when given) for a better one;
+  // the constructor returns once it has its answer.
+  explicit Keyer(KeyLine& line, RealTimeRequest request = RealTimeRequest::Ask,
+                 PriorityBroker* broker = nullptr);
   ~Keyer();
   Keyer(const Keyer&) = delete;
   Keyer& operator=(const Keyer&) = delete;
@@ -85,9 +90,9 @@ class Keyer {
   };
 
   void commitDue(Clock::time_point now);
-  void run(RealTimeRequest request);
+  void run(RealTimeRequest request, PriorityBroker* broker);
   void play(Character character, std::unique_lock<std::mutex>& lock);
-  Clock::time_point moveLaterIfLate(Character& playing, Clock::time_point due);
+  void moveLaterIfLate(Character& playing, Clock::time_point deadline, Clock::time_point changed);
   void hold();
   void release();
   bool sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);

@@ -2,8 +2,8 @@
 
 namespace vc {
 
-Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump)
-    : keyer(line), sender(timing, keyer, pump), port(keyingPort) {}
+Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker)
+    : keyer(line, RealTimeRequest::Ask, broker), sender(timing, keyer, pump), port(keyingPort) {}
 
 void Keying::send(std::string text) {
   if (radio) {

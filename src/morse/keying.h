@@ -7,13 +7,15 @@
 #include "morse/keyer.h"
 #include "morse/keying_port.h"
 #include "morse/morse_timing.h"
+#include "morse/priority_broker.h"
 #include "morse/radio_morse.h"
 #include "morse/sender.h"
 
 namespace vc {
 
 struct Keying {
-  Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump);
+  // `broker`, when given, is asked for the keyer thread's priority where the system refuses it.
+  Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker = nullptr);
 
   MorseTiming timing;
   Keyer keyer;

@@ -27,10 +27,6 @@ std::string TimingPriority::describe() const {
 #if defined(__linux__)
 namespace {
 
-// A low real-time priority: the thread sleeps nearly all the time and wakes for a few
-// microseconds per edge, so it can't starve anything.
-constexpr int kRealTimePriority = 10;
-
 bool becomeRealTime(int priority) {
   sched_param parameters{};
   parameters.sched_priority = priority;
@@ -40,11 +36,11 @@ bool becomeRealTime(int priority) {
 // An ordinary user may use real-time priorities up to RLIMIT_RTPRIO (limits.conf "rtprio");
 // a privileged one any.
 bool tryRealTime(TimingPriority& got) {
-  int priority = kRealTimePriority;
+  int priority = kTimingRealTimePriority;
   if (!becomeRealTime(priority)) {
     rlimit limit{};
     if (getrlimit(RLIMIT_RTPRIO, &limit) != 0 || limit.rlim_cur < 1) return false;
-    priority = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kRealTimePriority));
+    priority = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, kTimingRealTimePriority));
     if (!becomeRealTime(priority)) return false;
   }
   got = {TimingPriority::Kind::RealTime, "SCHED_FIFO " + std::to_string(priority)};
@@ -76,6 +72,8 @@ TimingPriority prepareTimingThread(RealTimeRequest request) {
 #if defined(__linux__)
   // The default 50 us of timer slack would be added to every edge.
   prctl(PR_SET_TIMERSLACK, 1UL);
+  // Named so that it can be found among the program's threads (top -H, chrt -p).
+  pthread_setname_np(pthread_self(), "vckeyer");
   TimingPriority got;
   if (request == RealTimeRequest::Ask && tryRealTime(got)) return got;
   return bestOrdinaryPriority();

@@ -17,12 +17,21 @@ struct TimingPriority {
   };
   Kind kind = Kind::Normal;
   std::string detail;  // the system's own terms: "SCHED_FIFO 10", "nice -5"
+  // Why no better one was given, when something was asked and said no: "RealtimeKit: Access
+  // denied". Empty when nothing refused.
+  std::string refusal;
 
   // "real-time priority (SCHED_FIFO 10)", "raised priority (nice -5)", ...
   std::string describe() const;
 };
 
 enum class RealTimeRequest { Ask, DoNotAsk };
+
+// The real-time priority the keyer thread asks for: a low one, since the thread sleeps nearly
+// all the time and wakes for a few microseconds per edge, so it can't starve anything.
+inline constexpr int kTimingRealTimePriority = 10;
+// The nice value it asks a broker for where real-time is refused, as a limits.d grant gives.
+inline constexpr int kTimingNiceLevel = -10;
 
 // Asks the system to wake the calling thread as close to its deadlines as it allows: the
 // keyer sleeps to each edge of the Morse and should not be held back by ordinary work.

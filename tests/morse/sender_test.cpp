@@ -137,6 +137,30 @@ TEST_P(StalledKeyerTest, NoElementIsCutAndOnlyTheStalledSegmentGrows) {
 // moves the character waiting to start as well.
 INSTANTIATE_TEST_SUITE_P(Sender, StalledKeyerTest, ::testing::Values(0u, 1u, 5u));
 
+// Every 7th key down held for 120 ms (12 units) before the line changes, as a slow driver or
+// the keyer thread preempted between reading the clock and setting the line would hold it:
+// each element is timed from the moment the line changed, so a held dot is still a whole
+// dot. Only the gap before a held key down grows, by the hold.
+TEST_F(SenderTest, ChangeHeldUpBeforeTheLineMovesShortensNoElement) {
+  line.holdKeyDowns(7, std::chrono::milliseconds(120));
+  const std::string text = "PARIS PARIS";
+  sender.send(text);
+
+  const auto edges = line.edges();
+  const std::vector<double> ideal = idealSegments(text);
+  const std::vector<double> made = vc::test::madeSegmentsInUnits(edges, unit);
+  ASSERT_EQ(made.size() + 1, ideal.size()) << "the last key up is ended by no edge";
+  std::size_t grownGaps = 0;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE("segment " + std::to_string(i) + " of " + ::testing::PrintToString(made));
+    EXPECT_GE(made[i], 0.95 * ideal[i]);
+    const bool gap = i % 2 == 1;
+    if (gap && made[i] > ideal[i] + 10) ++grownGaps;
+  }
+  EXPECT_GE(grownGaps, 4u) << "the gaps before the four held key downs took the hold";
+  EXPECT_EQ(vc::test::decodeKeying(edges, unit), text) << "the plan moved later whole";
+}
+
 struct NestedCase {
   const char* name;
   std::size_t nestedAfterKeyDowns;

@@ -1,45 +1,35 @@
 #pragma once
+// The keying as tests measure it: what the keyer planned, from the due times, against what
+// a text should key.
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "morse/element_table.h"
+#include "support/keying_decode.h"
 #include "support/recording_key_line.h"
 
 namespace vc::test {
 
-using SteadyClock = std::chrono::steady_clock;
-using Edges = std::vector<vc::test::RecordingKeyLine::Edge>;
-
-inline double inUnits(SteadyClock::duration length, std::chrono::nanoseconds unit) {
-  return std::chrono::duration<double>(length) / std::chrono::duration<double>(unit);
+// How long the keyer planned the segment after `edge` to last, to `next` (its next edge or
+// the end): a late edge lengthens the segment it begins by the delay it moved the keying;
+// that is left out, so a busy machine doesn't disturb it.
+inline SteadyClock::duration plannedAfter(const RecordingKeyLine::Edge& edge, SteadyClock::time_point next) {
+  return next - edge.moved - edge.due;
 }
 
 // The keying the keyer planned, as lengths in units taken from the due times: key down,
-// key up, key down, ..., the last key up running to `end`. A late edge lengthens what it ends
-// by the delay it moved the keying; that is left out, so a busy machine doesn't disturb it.
+// key up, key down, ..., the last key up running to `end`.
 inline std::vector<double> segmentsInUnits(const Edges& edges, SteadyClock::time_point end,
                                              std::chrono::nanoseconds unit) {
   std::vector<double> segments;
-  for (std::size_t i = 1; i < edges.size(); ++i) {
-    segments.push_back(inUnits(edges[i].due - edges[i].moved - edges[i - 1].due, unit));
-  }
-  if (!edges.empty()) segments.push_back(inUnits(end - edges.back().due, unit));
-  return segments;
-}
-
-// The keying as it reached the line, from the times the changes were made: every segment
-// but the last key up, which no change ends.
-inline std::vector<double> madeSegmentsInUnits(const Edges& edges, std::chrono::nanoseconds unit) {
-  std::vector<double> segments;
   for (std::size_t i = 1; i < edges.size(); ++i)
-    segments.push_back(inUnits(edges[i].made - edges[i - 1].made, unit));
+    segments.push_back(inUnits(plannedAfter(edges[i - 1], edges[i].due), unit));
+  if (!edges.empty()) segments.push_back(inUnits(plannedAfter(edges.back(), end), unit));
   return segments;
 }
 
@@ -80,39 +70,12 @@ inline void expectMadeOnTime(const Edges& edges, std::chrono::nanoseconds unit) 
   EXPECT_LT(lateness[lateness.size() / 2], unit);
 }
 
-// Reads the keyed text back from the planned lengths: one unit on is a dot, three a dash; a gap of
-// one unit joins the elements of a character, four end it and twelve end a word. A character
-// handed over late only lengthens its gap, so gaps are read as at least so long.
+// The text the keyer planned, read from the due times.
 inline std::string decodeKeying(const Edges& edges, std::chrono::nanoseconds unit) {
-  static const std::map<std::string, char> characters = [] {
-    std::map<std::string, char> byElements;
-    for (int byte = 0; byte < 256; ++byte) {
-      const std::string_view elements = elementString(static_cast<char>(byte));
-      if (elements.size() > 4 && elements.front() == '1')  // the first of a pair wins: '0', '/'
-        byElements.emplace(std::string(elements.substr(0, elements.size() - 4)), static_cast<char>(byte));
-    }
-    return byElements;
-  }();
-  std::string text, elements;
-  auto endCharacter = [&] {
-    const auto found = characters.find(elements);
-    text += found == characters.end() ? '#' : found->second;
-    elements.clear();
-  };
-  for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
-    const auto planned = [&edges](std::size_t end) { return edges[end].due - edges[end].moved - edges[end - 1].due; };
-    elements += std::lround(inUnits(planned(i + 1), unit)) >= 2 ? "111" : "1";
-    if (i + 2 >= edges.size()) break;
-    const double gap = inUnits(planned(i + 2), unit);
-    if (gap < 2) {
-      elements += '0';
-      continue;
-    }
-    endCharacter();
-    if (gap >= 8) text += ' ';
-  }
-  if (!elements.empty()) endCharacter();
-  return text;
+  std::vector<double> segments;
+  for (std::size_t i = 1; i < edges.size(); ++i)
+    segments.push_back(inUnits(plannedAfter(edges[i - 1], edges[i].due), unit));
+  return decodeSegments(segments);
 }
 
 }  // namespace vc::test

@@ -11,9 +11,9 @@
 namespace vc::test {
 
 // A key line that remembers every change: when it was due and when it was made, and how much
-// a late edge moved the keying. The due times less the moves show what the keyer planned,
-// exactly; the due times are when the keyer set each change, and the times made add the
-// system's wake-up delay.
+// a late edge moved the keying after it. The due times less the moves show what the keyer
+// planned, exactly; the due times are when the keyer set each change, and the times made add
+// the system's wake-up delay and any hold-up of the change itself.
 // Header-only, so the keying benchmark can use it as well as the tests.
 class RecordingKeyLine : public vc::KeyLine {
  public:
@@ -21,14 +21,14 @@ class RecordingKeyLine : public vc::KeyLine {
     Clock::time_point due;
     Clock::time_point made;
     bool down;
-    Clock::duration moved{};  // how much later this edge came than first planned, if late
+    Clock::duration moved{};  // how much later the keying after this edge moved, if it was late
   };
 
   void keyDown(Clock::time_point due) override { record(due, true); }
   void keyUp(Clock::time_point due) override { record(due, false); }
   void movedLater(Clock::duration delay) override {
     std::lock_guard lock(mutex_);
-    moved_ = delay;
+    if (!edges_.empty()) edges_.back().moved += delay;
   }
 
   std::vector<Edge> edges() const {
@@ -56,25 +56,38 @@ class RecordingKeyLine : public vc::KeyLine {
     stallIndex_ = index;
     stallLength_ = length;
   }
+  // Holds every `every`-th key down for `length` before the line changes, as a slow driver
+  // or a thread preempted between reading the clock and changing the line would.
+  void holdKeyDowns(std::size_t every, Clock::duration length) {
+    std::lock_guard lock(mutex_);
+    holdEvery_ = every;
+    holdLength_ = length;
+  }
 
  private:
   void record(Clock::time_point due, bool down) {
+    if (down && holdsThisKeyDown()) std::this_thread::sleep_for(holdLength_);
     const Clock::time_point made = Clock::now();
     Clock::duration stall{};
     {
       std::lock_guard lock(mutex_);
       if (edges_.size() == stallIndex_) stall = stallLength_;
-      edges_.push_back({due, made, down, moved_});
-      moved_ = {};
+      edges_.push_back({due, made, down});
     }
     if (stall > Clock::duration::zero()) std::this_thread::sleep_for(stall);
+  }
+  bool holdsThisKeyDown() {
+    std::lock_guard lock(mutex_);
+    return holdEvery_ > 0 && ++keyDownsSeen_ % holdEvery_ == 0;
   }
 
   mutable std::mutex mutex_;
   std::vector<Edge> edges_;
-  Clock::duration moved_{};
   std::size_t stallIndex_ = static_cast<std::size_t>(-1);
   Clock::duration stallLength_{};
+  std::size_t holdEvery_ = 0;
+  std::size_t keyDownsSeen_ = 0;
+  Clock::duration holdLength_{};
 };
 
 }  // namespace vc::test
