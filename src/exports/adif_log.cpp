@@ -88,8 +88,9 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   Result<ExportedLog> result;
   if ((result.error = exportableStation(station.login))) return result;
   std::string& text = result.value.text;
-  // A record is about twice as long as the log line it comes from.
-  text.reserve(2 * logBytes.size() + 1024);
+  // A record is about three times as long as the log line it comes from; room reserved once
+  // is not filled again when the text grows.
+  text.reserve(3 * logBytes.size() + 1024);
   TextCursor out(text);
   headerText(out, "ADIF export of the log of ");
   headerText(out, trimmedView(station.login.callsign));

@@ -1,5 +1,6 @@
 #include "exports/exported_contact.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -23,6 +24,8 @@ constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
                                              {"10 ", "28000", "10m"},
                                              {"6  ", "50", "6m"},
                                              {"2  ", "144", "2m"}}};
+static_assert(std::all_of(kBands.begin(), kBands.end(),
+                          [](const ExportBand& band) { return band.key.size() == QsoRecord::kBandWidth; }));
 
 FileError refused(std::string_view where, std::string_view what, std::string_view value) {
   if (value.empty())
@@ -100,9 +103,10 @@ bool copyLogTime(std::string_view field, char* digits) {
   return true;
 }
 
-const ExportBand* bandOfKey(std::string_view key) {
+// Every band key has the field's width, so three bytes are compared without a call.
+const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> key) {
   for (const ExportBand& band : kBands)
-    if (band.key == key) return &band;
+    if (std::memcmp(band.key.data(), key.chars, QsoRecord::kBandWidth) == 0) return &band;
   return nullptr;
 }
 
@@ -123,9 +127,8 @@ Failure exportableStation(const LoginRecord& login) {
 }
 
 Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact& contact) {
-  const std::string_view bandKey = record.Band;
-  contact.band = bandOfKey(bandKey);
-  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(bandKey));
+  contact.band = bandOfKey(record.Band);
+  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(record.Band));
 
   const std::string_view modeKey = record.Mode;
   if (modeKey == "PHN") {

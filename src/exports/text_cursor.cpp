@@ -33,14 +33,10 @@ void TextCursor::grow(std::size_t count) {
   end_ = out_.size();
 }
 
-void TextCursor::putNumber(std::size_t value) {
-  char* at = room(20);
-  if (value < 10) {
-    *at = static_cast<char>('0' + value);
-    ++at_;
-  } else {
-    at_ = static_cast<std::size_t>(std::to_chars(at, at + 20, value).ptr - begin_);
-  }
+void TextCursor::putLongNumber(std::size_t value) {
+  constexpr std::size_t kMostDigits = 20;
+  char* at = room(kMostDigits);
+  at_ = static_cast<std::size_t>(std::to_chars(at, at + kMostDigits, value).ptr - begin_);
 }
 
 }  // namespace vc

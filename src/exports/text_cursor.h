@@ -53,8 +53,12 @@ class TextCursor {
     for (char c : text) *at++ = kAsciiOfByte[static_cast<unsigned char>(c)];
     at_ += text.size();
   }
-  // A number in decimal digits; one digit is written directly, more the general way.
-  void putNumber(std::size_t value);
+  // A number in decimal digits; one digit, the common length of a field's length, is written
+  // directly.
+  void putNumber(std::size_t value) {
+    if (value < 10) put(static_cast<char>('0' + value));
+    else putLongNumber(value);
+  }
 
   // The number of bytes written through this cursor and before it.
   std::size_t written() const { return at_; }
@@ -72,6 +76,7 @@ class TextCursor {
     return begin_ + at_;
   }
   void grow(std::size_t count);
+  void putLongNumber(std::size_t value);
 
   std::string& out_;
   char* begin_;
