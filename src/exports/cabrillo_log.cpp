@@ -122,24 +122,25 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   const LoginRecord& login = station.login;
   if ((result.error = exportableStation(login))) return result;
   const std::string_view ownCallsign = trimmedView(login.callsign);
-  std::string qsoLines;
+  std::string& text = result.value.text;
   // A QSO: line is about a third longer than the log line it comes from.
-  qsoLines.reserve(logBytes.size() + logBytes.size() / 2);
+  text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
   std::array<bool, 3> modesSeen{};  // by ExportMode
   const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
-  TextCursor qsoLinesCursor(qsoLines);
+  TextCursor qsoLines(text);
   result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
     modesSeen[static_cast<int>(contact.mode)] = true;
-    qsoLine(qsoLinesCursor, contact, sent);
+    qsoLine(qsoLines, contact, sent);
     ++result.value.contacts;
   });
   if (!result.ok()) return result;
-  qsoLinesCursor.finish();
+  headerLine(qsoLines, "END-OF-LOG", "");
+  qsoLines.finish();
 
+  // The header names the modes the lines hold, so it goes in front of them once they are written.
   const CabrilloCategories& categories = station.categories;
-  std::string& text = result.value.text;
-  text.reserve(qsoLines.size() + 1024);
-  TextCursor out(text);
+  std::string header;
+  TextCursor out(header);
   headerLine(out, "START-OF-LOG", "3.0");
   headerLine(out, "CONTEST", station.contestId);
   headerLine(out, "CALLSIGN", ownCallsign);
@@ -159,9 +160,8 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   headerLine(out, "ADDRESS-POSTALCODE", login.zip);
   headerLine(out, "EMAIL", login.email);
   headerLine(out, "CREATED-BY", station.createdBy);
-  out.put(qsoLines);
-  headerLine(out, "END-OF-LOG", "");
   out.finish();
+  text.insert(0, header);
   return result;
 }
 

@@ -198,13 +198,15 @@ void putNameToken(TextCursor& out, std::string_view name) {
     out.put(kEmptyNameToken);
     return;
   }
-  std::size_t start = 0;
-  while (start < name.size()) {
-    const std::size_t space = name.find(' ', start);
-    out.putAscii(name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
-    if (space == std::string_view::npos) break;
-    out.put('-');
-    start = name.find_first_not_of(' ', space);
+  bool afterSpace = false;  // trimmed: a space here is inside the name
+  for (char c : name) {
+    if (c == ' ') {
+      afterSpace = true;
+      continue;
+    }
+    if (afterSpace) out.put('-');
+    afterSpace = false;
+    out.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
   }
 }
 
