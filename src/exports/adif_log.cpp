@@ -7,27 +7,22 @@
 namespace vc {
 namespace {
 
+// How a field's value is written: converted to ASCII, or as it is when it is plain ASCII
+// already (digits, a band, a mode), which spares the conversion.
+enum class ValueText { ToAscii, Ascii };
+
 // "<NAME:length>value ", the value in ASCII; an empty value is left out. The ASCII form has
 // one byte for each byte of the value, so the length is the value's own. `opening` is the
 // field's "<NAME:".
 template <std::size_t N>
-void field(TextCursor& out, const char (&opening)[N], std::string_view value) {
+void field(TextCursor& out, const char (&opening)[N], std::string_view value,
+           ValueText valueText = ValueText::ToAscii) {
   if (value.empty()) return;
   out.putLiteral(opening);
   out.putNumber(value.size());
   out.put('>');
-  out.putAscii(value);
-  out.put(' ');
-}
-
-// The same for a value of plain ASCII already (digits, a band, a mode).
-template <std::size_t N>
-void asciiField(TextCursor& out, const char (&opening)[N], std::string_view value) {
-  if (value.empty()) return;
-  out.putLiteral(opening);
-  out.putNumber(value.size());
-  out.put('>');
-  out.put(value);
+  if (valueText == ValueText::Ascii) out.put(value);
+  else out.putAscii(value);
   out.put(' ');
 }
 
@@ -61,12 +56,12 @@ void record(TextCursor& out, const ExportedContact& contact, const AdifStation& 
   out.putLiteral(" <TIME_ON:4>");
   out.putBytes<sizeof contact.time>(contact.time);
   out.put(' ');
-  asciiField(out, "<BAND:", contact.band->adifBand);
+  field(out, "<BAND:", contact.band->adifBand, ValueText::Ascii);
   field(out, "<MODE:", adifMode(contact.mode, station));
-  asciiField(out, "<RST_SENT:", contact.sent.report);
-  asciiField(out, "<RST_RCVD:", contact.received.report);
+  field(out, "<RST_SENT:", contact.sent.report, ValueText::Ascii);
+  field(out, "<RST_RCVD:", contact.received.report, ValueText::Ascii);
   field(out, "<NAME:", contact.received.name);
-  asciiField(out, "<SRX_STRING:", contact.received.chapter);
+  field(out, "<SRX_STRING:", contact.received.chapter, ValueText::Ascii);
   out.put(ownFields);
   if (!isCommentMarker(contact.comment)) field(out, "<COMMENT:", contact.comment);
   out.putLiteral("<EOR>");
