@@ -1,6 +1,5 @@
 #include "exports/adif_log.h"
 
-#include <charconv>
 #include <string>
 
 #include "records/text_file.h"
@@ -8,18 +7,23 @@
 namespace vc {
 namespace {
 
-// "<NAME:length>value", the value in ASCII; an empty value is left out. The ASCII form has
-// one byte for each byte of the value, so the length is the value's own.
-void field(std::string& out, std::string_view name, std::string_view value) {
+// How a field's value is written: converted to ASCII, or as it is when it is plain ASCII
+// already (digits, a band, a mode), which spares the conversion.
+enum class ValueText { ToAscii, Ascii };
+
+// "<NAME:length>value ", the value in ASCII; an empty value is left out. The ASCII form has
+// one byte for each byte of the value, so the length is the value's own. `opening` is the
+// field's "<NAME:".
+template <std::size_t N>
+void field(TextCursor& out, const char (&opening)[N], std::string_view value,
+           ValueText valueText = ValueText::ToAscii) {
   if (value.empty()) return;
-  out += '<';
-  out += name;
-  out += ':';
-  char length[24];
-  out.append(length, std::to_chars(length, length + sizeof length, value.size()).ptr);
-  out += '>';
-  appendAscii(out, value);
-  out += ' ';
+  out.putLiteral(opening);
+  out.putNumber(value.size());
+  out.put('>');
+  if (valueText == ValueText::Ascii) out.put(value);
+  else out.putAscii(value);
+  out.put(' ');
 }
 
 std::string_view adifMode(ExportMode mode, const AdifStation& station) {
@@ -35,36 +39,42 @@ std::string_view adifMode(ExportMode mode, const AdifStation& station) {
 // contest and the station's callsign.
 std::string stationFields(const AdifStation& station) {
   std::string fields;
-  field(fields, "STX_STRING", trimmedView(station.login.chapterNumber));
-  field(fields, "MY_NAME", trimmedView(station.login.name));
-  field(fields, "CONTEST_ID", station.contestId);
-  field(fields, "STATION_CALLSIGN", trimmedView(station.login.callsign));
+  TextCursor out(fields);
+  field(out, "<STX_STRING:", trimmedView(station.login.chapterNumber));
+  field(out, "<MY_NAME:", trimmedView(station.login.name));
+  field(out, "<CONTEST_ID:", station.contestId);
+  field(out, "<STATION_CALLSIGN:", trimmedView(station.login.callsign));
+  out.finish();
   return fields;
 }
 
-void record(std::string& out, const ExportedContact& contact, const AdifStation& station,
+void record(TextCursor& out, const ExportedContact& contact, const AdifStation& station,
             std::string_view ownFields) {
-  field(out, "CALL", contact.callsign);
-  field(out, "QSO_DATE", std::string_view(contact.date, sizeof contact.date));
-  field(out, "TIME_ON", std::string_view(contact.time, sizeof contact.time));
-  field(out, "BAND", contact.band->adifBand);
-  field(out, "MODE", adifMode(contact.mode, station));
-  field(out, "RST_SENT", contact.sent.report);
-  field(out, "RST_RCVD", contact.received.report);
-  field(out, "NAME", contact.received.name);
-  field(out, "SRX_STRING", contact.received.chapter);
-  out += ownFields;
-  if (!isCommentMarker(contact.comment)) field(out, "COMMENT", contact.comment);
-  out += "<EOR>";
-  out += kLineEnd;
+  field(out, "<CALL:", contact.callsign);
+  out.putLiteral("<QSO_DATE:8>");
+  out.putBytes<sizeof contact.date>(contact.date);
+  out.putLiteral(" <TIME_ON:4>");
+  out.putBytes<sizeof contact.time>(contact.time);
+  out.put(' ');
+  field(out, "<BAND:", contact.band->adifBand, ValueText::Ascii);
+  field(out, "<MODE:", adifMode(contact.mode, station));
+  field(out, "<RST_SENT:", contact.sent.report, ValueText::Ascii);
+  field(out, "<RST_RCVD:", contact.received.report, ValueText::Ascii);
+  field(out, "<NAME:", contact.received.name);
+  field(out, "<SRX_STRING:", contact.received.chapter, ValueText::Ascii);
+  out.put(ownFields);
+  if (!isCommentMarker(contact.comment)) field(out, "<COMMENT:", contact.comment);
+  out.putLiteral("<EOR>");
+  out.put(kLineEnd);
 }
 
-// Header text before the first field: a "<" there would open a field, so it is written "&lt;".
-void headerText(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  appendAscii(out, text);
-  for (std::size_t at = out.find('<', start); at != std::string::npos; at = out.find('<', at))
-    out.replace(at, 1, "&lt;");
+// Header text before the first field, in ASCII: a "<" there would open a field, so it is
+// written "&lt;".
+void headerText(TextCursor& out, std::string_view text) {
+  for (char c : asAscii(text)) {
+    if (c == '<') out.putLiteral("&lt;");
+    else out.put(c);
+  }
 }
 
 }  // namespace
@@ -72,23 +82,26 @@ void headerText(std::string& out, std::string_view text) {
 Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logBytes) {
   Result<ExportedLog> result;
   if ((result.error = exportableStation(station.login))) return result;
-  std::string& out = result.value.text;
-  // A record is about twice as long as the log line it comes from.
-  out.reserve(2 * logBytes.size() + 1024);
+  std::string& text = result.value.text;
+  // A record is about three times as long as the log line it comes from; room reserved once
+  // is not filled again when the text grows.
+  text.reserve(3 * logBytes.size() + 1024);
+  TextCursor out(text);
   headerText(out, "ADIF export of the log of ");
   headerText(out, trimmedView(station.login.callsign));
-  out += kLineEnd;
-  field(out, "ADIF_VER", "3.1.4");
-  field(out, "PROGRAMID", station.programName);
-  field(out, "PROGRAMVERSION", station.programVersion);
-  field(out, "CREATED_TIMESTAMP", station.createdTimestamp);
-  out += "<EOH>";
-  out += kLineEnd;
+  out.put(kLineEnd);
+  field(out, "<ADIF_VER:", "3.1.4");
+  field(out, "<PROGRAMID:", station.programName);
+  field(out, "<PROGRAMVERSION:", station.programVersion);
+  field(out, "<CREATED_TIMESTAMP:", station.createdTimestamp);
+  out.putLiteral("<EOH>");
+  out.put(kLineEnd);
   const std::string ownFields = stationFields(station);
   result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
     record(out, contact, station, ownFields);
     ++result.value.contacts;
   });
+  out.finish();
   return result;
 }
 

@@ -22,25 +22,32 @@ std::string_view modeColumn(ExportMode mode) {
   return "";
 }
 
-void padTo(std::string& out, std::size_t start, std::size_t width) {
-  const std::size_t written = out.size() - start;
-  if (written < width) out.append(width - written, ' ');
+// `text`, already ASCII, padded with spaces to `width` columns.
+void padded(TextCursor& out, std::size_t width, std::string_view text) {
+  out.put(text);
+  if (text.size() < width) out.fill(' ', width - text.size());
 }
 
-void padded(std::string& out, std::size_t width, std::string_view asciiText, bool alignRight = false) {
-  const std::size_t fill = asciiText.size() < width ? width - asciiText.size() : 0;
-  if (alignRight) out.append(fill, ' ');
-  appendAscii(out, asciiText);
-  if (!alignRight) out.append(fill, ' ');
+// `text` in ASCII, padded with spaces to `width` columns.
+void paddedAscii(TextCursor& out, std::size_t width, std::string_view text) {
+  out.putAscii(text);
+  if (text.size() < width) out.fill(' ', width - text.size());
 }
 
-// The words of one side after its report: the chapter and the name as one word.
-void chapterAndName(std::string& out, const Exchange& exchange) {
+// `text`, already ASCII, after spaces up to `width` columns.
+void alignedRight(TextCursor& out, std::size_t width, std::string_view text) {
+  if (text.size() < width) out.fill(' ', width - text.size());
+  out.put(text);
+}
+
+// The words of one side after its report: the chapter (digits) and the name as one word.
+void chapterAndName(TextCursor& out, const Exchange& exchange) {
   padded(out, kChapterWidth, exchange.chapter);
-  out += ' ';
-  const std::size_t nameStart = out.size();
-  appendNameToken(out, exchange.name);
-  padTo(out, nameStart, kNameWidth);
+  out.put(' ');
+  const std::size_t nameStart = out.written();
+  putNameToken(out, exchange.name);
+  const std::size_t nameLength = out.written() - nameStart;
+  if (nameLength < kNameWidth) out.fill(' ', kNameWidth - nameLength);
 }
 
 // The station's own side, the same on every line but for its report: the callsign column
@@ -51,44 +58,52 @@ struct SentColumns {
 
 SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
   SentColumns columns;
-  padded(columns.callsign, kCallsignWidth, ownCallsign);
-  columns.callsign += ' ';
-  columns.chapterAndName += ' ';
-  chapterAndName(columns.chapterAndName, sent);
-  columns.chapterAndName += ' ';
+  TextCursor callsign(columns.callsign);
+  paddedAscii(callsign, kCallsignWidth, ownCallsign);
+  callsign.put(' ');
+  callsign.finish();
+  TextCursor chapterAndNameColumns(columns.chapterAndName);
+  chapterAndNameColumns.put(' ');
+  chapterAndName(chapterAndNameColumns, sent);
+  chapterAndNameColumns.put(' ');
+  chapterAndNameColumns.finish();
   return columns;
 }
 
-void qsoLine(std::string& out, const ExportedContact& contact, const SentColumns& sent) {
-  out += "QSO: ";
-  padded(out, kFrequencyWidth, contact.band->cabrilloFrequency, true);
-  out += ' ';
-  out += modeColumn(contact.mode);
-  out += ' ';
-  out.append(contact.date, 4).append(1, '-').append(contact.date + 4, 2).append(1, '-').append(contact.date + 6, 2);
-  out += ' ';
-  out.append(contact.time, 4);
-  out += ' ';
-  out += sent.callsign;
-  padded(out, kReportWidth, contact.sent.report, true);
-  out += sent.chapterAndName;
-  padded(out, kCallsignWidth, contact.callsign);
-  out += ' ';
-  padded(out, kReportWidth, contact.received.report, true);
-  out += ' ';
+void qsoLine(TextCursor& out, const ExportedContact& contact, const SentColumns& sent) {
+  out.putLiteral("QSO: ");
+  alignedRight(out, kFrequencyWidth, contact.band->cabrilloFrequency);
+  out.put(' ');
+  out.put(modeColumn(contact.mode));
+  out.put(' ');
+  out.putBytes<4>(contact.date);
+  out.put('-');
+  out.putBytes<2>(contact.date + 4);
+  out.put('-');
+  out.putBytes<2>(contact.date + 6);
+  out.put(' ');
+  out.putBytes<4>(contact.time);
+  out.put(' ');
+  out.put(sent.callsign);
+  alignedRight(out, kReportWidth, contact.sent.report);
+  out.put(sent.chapterAndName);
+  paddedAscii(out, kCallsignWidth, contact.callsign);
+  out.put(' ');
+  alignedRight(out, kReportWidth, contact.received.report);
+  out.put(' ');
   chapterAndName(out, contact.received);
-  while (out.back() == ' ') out.pop_back();
-  out += kLineEnd;
+  while (out.last() == ' ') out.dropLast();
+  out.put(kLineEnd);
 }
 
-void headerLine(std::string& out, std::string_view tag, std::string_view value) {
-  out += tag;
-  out += ':';
+void headerLine(TextCursor& out, std::string_view tag, std::string_view value) {
+  out.put(tag);
+  out.put(':');
   if (!value.empty()) {
-    out += ' ';
-    appendAscii(out, value);
+    out.put(' ');
+    out.putAscii(value);
   }
-  out += kLineEnd;
+  out.put(kLineEnd);
 }
 
 // CW, SSB or DIGI when the log holds one mode only, MIXED otherwise (an empty log too).
@@ -107,21 +122,25 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   const LoginRecord& login = station.login;
   if ((result.error = exportableStation(login))) return result;
   const std::string_view ownCallsign = trimmedView(login.callsign);
-  std::string qsoLines;
+  std::string& text = result.value.text;
   // A QSO: line is about a third longer than the log line it comes from.
-  qsoLines.reserve(logBytes.size() + logBytes.size() / 2);
+  text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
   std::array<bool, 3> modesSeen{};  // by ExportMode
   const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
+  TextCursor qsoLines(text);
   result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
     modesSeen[static_cast<int>(contact.mode)] = true;
     qsoLine(qsoLines, contact, sent);
     ++result.value.contacts;
   });
   if (!result.ok()) return result;
+  headerLine(qsoLines, "END-OF-LOG", "");
+  qsoLines.finish();
 
+  // The header names the modes the lines hold, so it goes in front of them once they are written.
   const CabrilloCategories& categories = station.categories;
-  std::string& out = result.value.text;
-  out.reserve(qsoLines.size() + 1024);
+  std::string header;
+  TextCursor out(header);
   headerLine(out, "START-OF-LOG", "3.0");
   headerLine(out, "CONTEST", station.contestId);
   headerLine(out, "CALLSIGN", ownCallsign);
@@ -141,8 +160,8 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   headerLine(out, "ADDRESS-POSTALCODE", login.zip);
   headerLine(out, "EMAIL", login.email);
   headerLine(out, "CREATED-BY", station.createdBy);
-  out += qsoLines;
-  headerLine(out, "END-OF-LOG", "");
+  out.finish();
+  text.insert(0, header);
   return result;
 }
 

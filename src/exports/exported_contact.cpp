@@ -1,6 +1,8 @@
 #include "exports/exported_contact.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "records/calendar.h"
@@ -22,9 +24,8 @@ constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
                                              {"10 ", "28000", "10m"},
                                              {"6  ", "50", "6m"},
                                              {"2  ", "144", "2m"}}};
-
-// Windows-1252 bytes 192 to 255 by their base letter; Ø (216) is the callsigns' zero.
-constexpr std::string_view kLettersFrom192 = "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+static_assert(std::all_of(kBands.begin(), kBands.end(),
+                          [](const ExportBand& band) { return band.key.size() == QsoRecord::kBandWidth; }));
 
 FileError refused(std::string_view where, std::string_view what, std::string_view value) {
   if (value.empty())
@@ -81,7 +82,39 @@ std::optional<TimeOfDay> readTime(std::string_view text) {
   return TimeOfDay{*hour, *minute};
 }
 
-bool isDigits(std::string_view text) { return digitsValue(text, 1, 9).has_value(); }
+// Written out here rather than through digitsValue: it runs for three fields of every contact.
+bool isDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A time field as the clock writes it, "hh:mm ", copied as its digits; false for any other
+// form, which readTime then reads.
+bool copyLogTime(std::string_view field, char* digits) {
+  static_assert(QsoRecord::kQsoTimeWidth == 6);
+  if (field[2] != ':' || field[5] != ' ' || !isDigit(field[0]) || !isDigit(field[1]) || !isDigit(field[3]) ||
+      !isDigit(field[4]) || field[0] > '2' || (field[0] == '2' && field[1] > '3') || field[3] > '5')
+    return false;
+  digits[0] = field[0], digits[1] = field[1], digits[2] = field[3], digits[3] = field[4];
+  return true;
+}
+
+// Every band key has the field's width, so three bytes are compared without a call.
+const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> key) {
+  for (const ExportBand& band : kBands)
+    if (std::memcmp(band.key.data(), key.chars, QsoRecord::kBandWidth) == 0) return &band;
+  return nullptr;
+}
+
+bool holdsSpace(std::string_view text) {
+  for (char c : text)
+    if (c == ' ') return true;
+  return false;
+}
 
 }  // namespace
 
@@ -94,11 +127,8 @@ Failure exportableStation(const LoginRecord& login) {
 }
 
 Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact& contact) {
-  const std::string_view bandKey = record.Band;
-  contact.band = nullptr;
-  for (const ExportBand& band : kBands)
-    if (band.key == bandKey) contact.band = &band;
-  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(bandKey));
+  contact.band = bandOfKey(record.Band);
+  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(record.Band));
 
   const std::string_view modeKey = record.Mode;
   if (modeKey == "PHN") {
@@ -111,19 +141,27 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
     return refused(logLine(lineNumber), "mode", trimmedView(modeKey));
   }
 
-  const std::string_view dateText = trimmedView(record.QsoDate), timeText = trimmedView(record.QsoTime);
-  const std::optional<CalendarDay> date = readDate(dateText);
-  if (!date) return refused(logLine(lineNumber), "date", dateText);
-  const std::optional<TimeOfDay> time = readTime(timeText);
-  if (!time) return refused(logLine(lineNumber), "time", timeText);
-  writeDigits(contact.date, date->year, 4);
-  writeDigits(contact.date + 4, date->month, 2);
-  writeDigits(contact.date + 6, date->day, 2);
-  writeDigits(contact.time, time->hour, 2);
-  writeDigits(contact.time + 2, time->minute, 2);
+  if (!contact.dateRead || std::memcmp(contact.dateReadFrom, record.QsoDate.chars, sizeof contact.dateReadFrom) != 0) {
+    contact.dateRead = false;
+    const std::string_view dateText = trimmedView(record.QsoDate);
+    const std::optional<CalendarDay> date = readDate(dateText);
+    if (!date) return refused(logLine(lineNumber), "date", dateText);
+    writeDigits(contact.date, date->year, 4);
+    writeDigits(contact.date + 4, date->month, 2);
+    writeDigits(contact.date + 6, date->day, 2);
+    std::memcpy(contact.dateReadFrom, record.QsoDate.chars, sizeof contact.dateReadFrom);
+    contact.dateRead = true;
+  }
+  if (!copyLogTime(record.QsoTime, contact.time)) {
+    const std::string_view timeText = trimmedView(record.QsoTime);
+    const std::optional<TimeOfDay> time = readTime(timeText);
+    if (!time) return refused(logLine(lineNumber), "time", timeText);
+    writeDigits(contact.time, time->hour, 2);
+    writeDigits(contact.time + 2, time->minute, 2);
+  }
 
   contact.callsign = trimmedView(record.Callsign);
-  if (contact.callsign.empty() || contact.callsign.find(' ') != std::string_view::npos)
+  if (contact.callsign.empty() || holdsSpace(contact.callsign))
     return refused(logLine(lineNumber), "callsign", contact.callsign);
   contact.sent.report = trimmedView(record.RptSent);
   if (!isDigits(contact.sent.report)) return refused(logLine(lineNumber), "report sent", contact.sent.report);
@@ -148,37 +186,27 @@ bool isCommentMarker(std::string_view comment) {
   return comment == kDupeMarker || comment == kNonMemberMarker || comment == kBonusClaimMarker;
 }
 
-void appendAscii(std::string& out, std::string_view text) {
-  // Copied whole, then the few bytes outside printable ASCII replaced in place.
-  const std::size_t start = out.size();
-  out.append(text);
-  for (auto at = out.begin() + static_cast<std::ptrdiff_t>(start); at != out.end(); ++at) {
-    const auto byte = static_cast<unsigned char>(*at);
-    if (byte >= 32 && byte < 127) continue;
-    *at = byte >= 192 ? kLettersFrom192[byte - 192] : '?';
-  }
-}
-
 std::string asAscii(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  appendAscii(out, text);
+  std::string out(text.size(), ' ');
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kAsciiOfByte[static_cast<unsigned char>(text[i])];
   return out;
 }
 
-void appendNameToken(std::string& out, std::string_view name) {
+void putNameToken(TextCursor& out, std::string_view name) {
   name = trimmedView(name);
   if (name.empty()) {
-    out += kEmptyNameToken;
+    out.put(kEmptyNameToken);
     return;
   }
-  std::size_t start = 0;
-  while (start < name.size()) {
-    const std::size_t space = name.find(' ', start);
-    appendAscii(out, name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
-    if (space == std::string_view::npos) break;
-    out += '-';
-    start = name.find_first_not_of(' ', space);
+  bool afterSpace = false;  // trimmed: a space here is inside the name
+  for (char c : name) {
+    if (c == ' ') {
+      afterSpace = true;
+      continue;
+    }
+    if (afterSpace) out.put('-');
+    afterSpace = false;
+    out.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
   }
 }
 

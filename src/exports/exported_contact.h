@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "exports/text_cursor.h"
 #include "records/file_error.h"
 #include "records/line_format.h"
 #include "records/login_record.h"
@@ -40,6 +41,10 @@ struct ExportedContact {
   // report, chapter and name of the log line. Without padding.
   Exchange sent, received;
   std::string_view comment;  // as in the log
+  // The log's date field `date` was last read from: a log holds the contacts of a few days in
+  // order, so most dates equal the one before and are read once.
+  char dateReadFrom[QsoRecord::kQsoDateWidth];
+  bool dateRead = false;
 };
 
 // The station's own values every contact carries: a callsign without spaces inside and a
@@ -87,15 +92,13 @@ struct ExportedLog {
 // True for a comment that is one of the log's markers rather than free text.
 bool isCommentMarker(std::string_view comment);
 
-// Appends `text` in plain ASCII, one byte for one byte: Ø becomes the digit zero, the accented
-// Windows-1252 letters their base letter, any other byte above 127 or below 32 a "?".
-void appendAscii(std::string& out, std::string_view text);
+// `text` in plain ASCII, one byte for one byte (kAsciiOfByte).
 std::string asAscii(std::string_view text);
 
-// Appends a name as one word, for formats whose columns are split at spaces: in ASCII, each run
+// Writes a name as one word, for formats whose columns are split at spaces: in ASCII, each run
 // of spaces inside it as one "-" ("MARY ANN" gives "MARY-ANN"), and an empty name as
 // kEmptyNameToken.
 inline constexpr std::string_view kEmptyNameToken = "-";
-void appendNameToken(std::string& out, std::string_view name);
+void putNameToken(TextCursor& out, std::string_view name);
 
 }  // namespace vc

@@ -2,14 +2,6 @@
 
 namespace vc {
 
-std::string_view trimmedView(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  // Blanks alone: an empty view that still points into the text, as every value does.
-  if (first == std::string_view::npos) return text.substr(text.size());
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 namespace {
 
 // Where `c` next stands in `line` at or after `from`, or the line's length. Values are a few

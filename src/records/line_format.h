@@ -32,7 +32,14 @@ std::string inQuotes(std::string_view text);
 std::string quotedLine(const std::vector<std::string>& values);
 
 std::string trimmed(std::string_view text);
-// The same without copying: a view into `text`.
-std::string_view trimmedView(std::string_view text);
+// The same without copying: a view into `text`. Written here, as it runs for every field of
+// every record a reader looks at.
+inline std::string_view trimmedView(std::string_view text) {
+  std::size_t first = 0, end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  // Blanks alone: an empty view that still points into the text, as every value does.
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
+}
 
 }  // namespace vc
