@@ -1,6 +1,7 @@
 #pragma once
-// What the full-log benchmarks share: a station's folder with the program running on it, and
-// a run that reports each benchmark's median as a ratio to baselines measured in the same run.
+// What the full-log benchmarks share: a station's folder with the program running on it (a full
+// log generated to order, or the standard one with a 1,000-chapter table), and a run that
+// reports each benchmark's median as a ratio to baselines measured in the same run.
 //
 // Each benchmark takes --data_dir=PATH besides Google Benchmark's own flags. The data folder
 // defaults to the system's temporary folder; on a RAM-backed folder (--data_dir=/dev/shm) the
@@ -36,6 +37,15 @@ class SilentOperator : public Operator {
   void beep() override {}
   std::string last;
 };
+
+inline constexpr int kFullLog = 32767;        // the most contacts the log format allows
+inline constexpr int kTableChapters = 1000;  // 000 to 998 and the closing 999
+
+inline std::string threeDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03d", n);
+  return text;
+}
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -75,6 +85,19 @@ inline std::string generatedLog(int records, const std::vector<std::string>& ban
     log += r.toLogLine();
   }
   return log;
+}
+
+// The standard full-log folder: a 1,000-chapter table and a full log spread over eight bands,
+// the three modes and every chapter but the closing one.
+inline void makeFullLogFolder(const std::filesystem::path& folder) {
+  std::string table;
+  for (int n = 0; n < kTableChapters; ++n) table += "\"" + threeDigits(n) + "\",\"Chapter " + threeDigits(n) + "\"\r\n";
+  writeRegisteredStation(folder, table);
+  const auto anyChapter = [](std::mt19937& random) {
+    return threeDigits(static_cast<int>(random() % (kTableChapters - 1)));
+  };
+  writeFile(folder / "vcqsolog.txt",
+            generatedLog(kFullLog, {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "2  "}, "K", anyChapter));
 }
 
 inline std::filesystem::path& dataDir() {
