@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "aids/operating_aids.h"
 #include "radio/radio_follower.h"
 #include "records/data_folder.h"
 #include "screen/context.h"
@@ -85,6 +86,8 @@ class Session : public WindowControl, private FocusHandlers {
   // Moves the focus of a window whose controls have no moves of their own to ask for.
   void moveWindowFocus(Control*& focus, Control& target);
   void followRadio();
+  // Shows the operating aids for what the operator just changed, without a look at the files.
+  void showAids();
 
   DataFolder folder_;
   Operator& op_;
@@ -93,6 +96,7 @@ class Session : public WindowControl, private FocusHandlers {
   LoginForm login_;
   ContactEditForm contactEdit_;
   RadioFollower radioFollower_;
+  OperatingAids aids_;
   HandlerTable handlers_;
   std::deque<RadioReport> radioReports_;
   int handling_ = 0;  // handlers running, one inside another's message box

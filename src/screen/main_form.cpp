@@ -155,6 +155,11 @@ MainForm::MainForm() {
     boxes[i]->visible = labels[i]->visible = false;
   }
 
+  // Operating aids, in free space right of the entry row and below it.
+  lstPartialCheck.fixedPitch = true;
+  place(lstPartialCheck, 12100, 5820, 3020, 1680);
+  place(lblRate, 120, 6960, 5300, 300);
+
   Timer1.intervalMs = 1000;
   Timer1.enabled = true;
   Timer2.intervalMs = 1000;
@@ -178,6 +183,8 @@ void MainForm::addControls() {
     controls_.push_back(c);
   for (TextBox* box : messageBoxes()) controls_.push_back(box);
   for (Label* label : messageLabels()) controls_.push_back(label);
+  controls_.push_back(&lstPartialCheck);
+  controls_.push_back(&lblRate);
 }
 
 Control* MainForm::control(const std::string& name) const {

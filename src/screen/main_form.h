@@ -10,6 +10,7 @@
 
 #include "records/counters.h"
 #include "records/worked_chapters.h"
+#include "screen/aid_windows.h"
 #include "screen/controls.h"
 #include "screen/menu.h"
 
@@ -113,6 +114,13 @@ struct MainForm {
   std::array<Label*, 9> messageLabels() {
     return {&lblF1, &lblF2, &lblF3, &lblF4, &lblF5, &lblF6, &lblF7, &lblF8, &lblF10};
   }
+
+  // Operating aids: the partial check beside the entry row, the rate line below it, and the
+  // windows of the View menu.
+  ListBox lstPartialCheck{"lstPartialCheck"};
+  Label lblRate{"lblRate"};
+  RateGraphWindow rateGraph;
+  ChaptersNeededWindow chaptersNeeded;
 
   MenuBar menu;
 
