@@ -77,17 +77,24 @@ std::vector<CallIndex::Id> CallIndex::containing(std::string_view fragment) cons
     if (it == grams_.end()) return found;
     if (!fewest || it->second.size() < fewest->size()) fewest = &it->second;
   }
+  // A fragment no longer than a piece is held by every call listed for it.
+  const bool exact = fragment.size() == pieceLength;
   for (Id id : *fewest) {
     const Call& entry = calls_[id];
-    if (entry.known() && entry.text.find(fragment) != std::string::npos) found.push_back(id);
+    if (entry.known() && (exact || entry.text.find(fragment) != std::string::npos)) found.push_back(id);
   }
   return found;
 }
 
+// Both orders put shorter calls first, so the calls of one length stand together.
 void CallIndex::settle() const {
   if (sortedCalls_ == calls_.size()) return;
   auto place = [this](std::vector<Id>& order, std::string Call::*key) {
-    const auto before = [&](Id a, Id b) { return calls_[a].*key < calls_[b].*key; };
+    const auto before = [&](Id a, Id b) {
+      const std::string& x = calls_[a].*key;
+      const std::string& y = calls_[b].*key;
+      return x.size() != y.size() ? x.size() < y.size() : x < y;
+    };
     const auto middle = static_cast<std::ptrdiff_t>(order.size());
     for (std::size_t id = sortedCalls_; id < calls_.size(); ++id) order.push_back(static_cast<Id>(id));
     std::sort(order.begin() + middle, order.end(), before);
@@ -99,16 +106,18 @@ void CallIndex::settle() const {
 }
 
 template <class Visit>
-void CallIndex::forEachStartingWith(const std::vector<Id>& order, bool reversed, std::string_view start,
-                                    Visit&& visit) const {
+void CallIndex::forEachStartingWith(const std::vector<Id>& order, bool reversed, std::size_t length,
+                                    std::string_view start, Visit&& visit) const {
   const auto keyOf = [&](Id id) -> std::string_view { return reversed ? calls_[id].reversed : calls_[id].text; };
-  auto it = std::lower_bound(order.begin(), order.end(), start,
-                             [&](Id id, std::string_view wanted) { return keyOf(id) < wanted; });
-  for (; it != order.end() && keyOf(*it).starts_with(start); ++it) visit(*it);
+  auto it = std::lower_bound(order.begin(), order.end(), start, [&](Id id, std::string_view wanted) {
+    const std::string_view key = keyOf(id);
+    return key.size() != length ? key.size() < length : key < wanted;
+  });
+  for (; it != order.end() && keyOf(*it).size() == length && keyOf(*it).starts_with(start); ++it) visit(*it);
 }
 
 // A single change leaves one half of the text in place: a change in the second half keeps the
-// call's beginning, a change in the first half its ending.
+// call's beginning, a change in the first half its ending. And it leaves the length within one.
 std::vector<CallIndex::Id> CallIndex::oneAway(std::string_view text) const {
   std::vector<Id> found;
   if (text.size() < 3) return found;
@@ -118,8 +127,10 @@ std::vector<CallIndex::Id> CallIndex::oneAway(std::string_view text) const {
   const auto check = [&](Id id) {
     if (calls_[id].known() && oneEditApart(calls_[id].text, text)) found.push_back(id);
   };
-  forEachStartingWith(byText_, false, text.substr(0, half), check);
-  forEachStartingWith(byReversed_, true, endingReversed, check);
+  for (std::size_t length = text.size() - 1; length <= text.size() + 1; ++length) {
+    forEachStartingWith(byText_, false, length, text.substr(0, half), check);
+    forEachStartingWith(byReversed_, true, length, endingReversed, check);
+  }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

@@ -47,17 +47,19 @@ class CallIndex {
  private:
   Id idOf(std::string_view call);
   void indexGrams(Id id);
-  // Sorts the calls added since the last search into the two orders the ending and beginning
-  // searches use.
+  // Sorts the calls added since the last search into the two orders the searches by beginning
+  // and by ending use.
   void settle() const;
+  // Each call of `length` characters whose text (or reversed text) starts with `start`.
   template <class Visit>
-  void forEachStartingWith(const std::vector<Id>& order, bool reversed, std::string_view start, Visit&& visit) const;
+  void forEachStartingWith(const std::vector<Id>& order, bool reversed, std::size_t length, std::string_view start,
+                           Visit&& visit) const;
 
   std::vector<Call> calls_;
   std::unordered_map<std::string, Id> ids_;
   // The calls holding each two- and three-character piece, in id order.
   std::unordered_map<std::uint32_t, std::vector<Id>> grams_;
-  mutable std::vector<Id> byText_, byReversed_;
+  mutable std::vector<Id> byText_, byReversed_;  // by length, then by text or reversed text
   mutable std::size_t sortedCalls_ = 0;
 };
 

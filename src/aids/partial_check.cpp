@@ -1,7 +1,7 @@
 #include "aids/partial_check.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
 
 #include "records/line_format.h"
 
@@ -19,12 +19,21 @@ std::string lineOf(const CallIndex::Call& call, int slot) {
   return line + std::string(kWorkedMark);
 }
 
-// The first `count` calls in the order `before` gives, sorted.
-template <class Before>
-void keepFirst(std::vector<CallIndex::Id>& ids, std::size_t count, Before before) {
-  count = std::min(count, ids.size());
-  std::partial_sort(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count), ids.end(), before);
-  ids.resize(count);
+// The first `count` calls by group (a small number, lower first), then by text, sorted. Only
+// the group where the count runs out is sorted in part; the groups after it not at all.
+template <class Group>
+void keepFirst(const CallIndex& calls, std::vector<CallIndex::Id>& ids, std::size_t count, Group group) {
+  constexpr int kGroups = 6;
+  std::array<std::vector<CallIndex::Id>, kGroups> grouped;
+  for (CallIndex::Id id : ids) grouped[static_cast<std::size_t>(group(calls.call(id)))].push_back(id);
+  const auto byText = [&](CallIndex::Id a, CallIndex::Id b) { return calls.call(a).text < calls.call(b).text; };
+  ids.clear();
+  for (std::vector<CallIndex::Id>& members : grouped) {
+    const std::size_t taken = std::min(members.size(), count - ids.size());
+    std::partial_sort(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(taken), members.end(), byText);
+    ids.insert(ids.end(), members.begin(), members.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (ids.size() == count) break;
+  }
 }
 
 }  // namespace
@@ -41,23 +50,16 @@ std::vector<std::string> partialCheckLines(const CallIndex& calls, std::string_v
 
   const std::size_t budget = kPartialCheckLines;
   const std::size_t oneAwayKept = oneAway.empty() ? 0 : std::min(oneAway.size(), kOneAwayKept) + 1;
-  keepFirst(holding, budget - oneAwayKept, [&](CallIndex::Id a, CallIndex::Id b) {
-    const auto rank = [&](CallIndex::Id id) {
-      const CallIndex::Call& call = calls.call(id);
-      return std::make_tuple(call.text != text, !call.text.starts_with(text), call.logContacts == 0,
-                             std::string_view(call.text));
-    };
-    return rank(a) < rank(b);
+  // The text itself, calls beginning with it, the rest; in each, calls of this log first.
+  keepFirst(calls, holding, budget - oneAwayKept, [&](const CallIndex::Call& call) {
+    const int place = call.text == text ? 0 : call.text.starts_with(text) ? 1 : 2;
+    return place * 2 + (call.logContacts == 0);
   });
   for (CallIndex::Id id : holding) lines.push_back(lineOf(calls.call(id), slot));
 
   if (oneAway.empty()) return lines;
-  keepFirst(oneAway, budget - lines.size() - 1, [&](CallIndex::Id a, CallIndex::Id b) {
-    const auto rank = [&](CallIndex::Id id) {
-      return std::make_tuple(calls.call(id).logContacts == 0, std::string_view(calls.call(id).text));
-    };
-    return rank(a) < rank(b);
-  });
+  keepFirst(calls, oneAway, budget - lines.size() - 1,
+            [](const CallIndex::Call& call) { return call.logContacts == 0 ? 1 : 0; });
   lines.emplace_back(kOneAwayHeading);
   for (CallIndex::Id id : oneAway) lines.push_back(lineOf(calls.call(id), slot));
   return lines;

@@ -69,6 +69,7 @@ void AppView::open() {
   buildLoginWindow();
   buildMainWindow();
   buildContactEditWindow();
+  buildAidWindows();
   sync();
 }
 
@@ -160,6 +161,21 @@ void AppView::buildContactEditWindow() {
       widget->setText(fromCp1252(caption));
 }
 
+// The aid windows stand beside the main window; the operator goes on logging while they are up.
+void AppView::buildAidWindows() {
+  auto command = [this](const std::string& name) {
+    session_.command(name);
+    sync();
+  };
+  auto savePicture = [this](std::string png) {
+    session_.form().rateGraph.picture = std::move(png);
+    session_.command("cmdSaveRatePicture");
+    sync();
+  };
+  rateGraph_ = std::make_unique<RateGraphView>(command, savePicture);
+  chaptersNeeded_ = std::make_unique<ChaptersNeededView>(command);
+}
+
 void AppView::buildMenus() {
   QMenuBar* bar = main_->menuBar();
   for (const MenuEntry& entry : session_.form().menu.menus()) {
@@ -219,6 +235,8 @@ void AppView::sync() {
     for (auto& [name, timer] : timers_) timer->stop();
     if (main_) main_->hide();
     if (login_) login_->hide();
+    if (rateGraph_) rateGraph_->hide();
+    if (chaptersNeeded_) chaptersNeeded_->hide();
     QApplication::quit();
     return;
   }
@@ -227,6 +245,10 @@ void AppView::sync() {
   mainView_->sync();
   loginView_->sync();
   contactEditView_->sync();
+  // Closing an aid window hands the keyboard back to the main window.
+  const bool graphClosed = rateGraph_->sync(session_.form().rateGraph);
+  const bool neededClosed = chaptersNeeded_->sync(session_.form().chaptersNeeded);
+  if (graphClosed || neededClosed) main_->activateWindow();
   syncMenus();
   syncTimers();
   syncWindows();

@@ -11,7 +11,9 @@
 #include <set>
 #include <string>
 
+#include "gui/chapters_needed_view.h"
 #include "gui/form_view.h"
+#include "gui/rate_graph_view.h"
 
 namespace vc {
 class Session;
@@ -49,6 +51,7 @@ class AppView : public QObject {
   void buildMainWindow();
   void buildLoginWindow();
   void buildContactEditWindow();
+  void buildAidWindows();
   // Which of the program's windows a widget belongs to.
   enum class Window { None, Main, Login, ContactEdit };
   Window windowOf(QObject* object) const;
@@ -77,6 +80,8 @@ class AppView : public QObject {
   std::unique_ptr<FormView> loginView_;
   std::unique_ptr<QWidget> contactEdit_;
   std::unique_ptr<FormView> contactEditView_;
+  std::unique_ptr<RateGraphView> rateGraph_;
+  std::unique_ptr<ChaptersNeededView> chaptersNeeded_;
   std::map<std::string, class QAction*> actions_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
   std::set<int> shortcutKeys_;  // key + modifiers of every menu shortcut
