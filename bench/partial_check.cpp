@@ -94,7 +94,7 @@ void BM_IndexBuiltFromBothFiles(benchmark::State& state) {
 BENCHMARK(BM_OnePassOverAllCalls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialCheckPerKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialCheckCommonPair)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IndexBuiltFromBothFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexBuiltFromBothFiles)->Unit(benchmark::kMicrosecond);  // one unit for every ratio
 
 }  // namespace
 
