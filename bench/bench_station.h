@@ -1,6 +1,7 @@
 #pragma once
-// What the full-log benchmarks share: a station's folder with the program running on it, and
-// a run that reports each benchmark's median as a ratio to baselines measured in the same run.
+// What the full-log benchmarks share: a station's folder with the program running on it (a full
+// log generated to order, or the standard one with a 1,000-chapter table), and a run that
+// reports each benchmark's median as a ratio to baselines measured in the same run.
 //
 // Each benchmark takes --data_dir=PATH besides Google Benchmark's own flags. The data folder
 // defaults to the system's temporary folder; on a RAM-backed folder (--data_dir=/dev/shm) the
@@ -20,6 +21,7 @@
 
 #include "app/clock.h"
 #include "app/session.h"
+#include "records/history_file.h"
 #include "records/qso_log.h"
 #include "records/qso_record.h"
 #include "records/text_file.h"
@@ -36,6 +38,15 @@ class SilentOperator : public Operator {
   void beep() override {}
   std::string last;
 };
+
+inline constexpr int kFullLog = 32767;        // the most contacts the log format allows
+inline constexpr int kTableChapters = 1000;  // 000 to 998 and the closing 999
+
+inline std::string threeDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03d", n);
+  return text;
+}
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -75,6 +86,52 @@ inline std::string generatedLog(int records, const std::vector<std::string>& ban
     log += r.toLogLine();
   }
   return log;
+}
+
+// The standard full-log folder: a 1,000-chapter table and a full log spread over eight bands,
+// the three modes and every chapter but the closing one.
+inline void makeFullLogFolder(const std::filesystem::path& folder) {
+  std::string table;
+  for (int n = 0; n < kTableChapters; ++n) table += "\"" + threeDigits(n) + "\",\"Chapter " + threeDigits(n) + "\"\r\n";
+  writeRegisteredStation(folder, table);
+  const auto anyChapter = [](std::mt19937& random) {
+    return threeDigits(static_cast<int>(random() % (kTableChapters - 1)));
+  };
+  writeFile(folder / "vcqsolog.txt",
+            generatedLog(kFullLog, {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "2  "}, "K", anyChapter));
+}
+
+// A distinct, realistic callsign for every station number: prefix, digit (Ø for zero), suffix.
+inline std::string realisticCallsign(int station) {
+  static const char* const prefixes[] = {"K", "W", "N", "AA", "KB", "VE", "G", "DL", "JA", "VK"};
+  std::string call = prefixes[station % 10];
+  const int digit = (station / 10) % 10;
+  call += digit == 0 ? '\xD8' : static_cast<char>('0' + digit);
+  for (int rest = station / 100, letters = 0; letters < 3; ++letters, rest /= 26) call += static_cast<char>('A' + rest % 26);
+  return call;
+}
+
+inline constexpr int kLoggedStations = 16000;  // so most stations are worked about twice
+inline constexpr int kHistoryStations = 100000;
+inline constexpr int kFirstHistoryOnlyStation = 20000;
+
+// A full log of realistic callsigns, stations 0 to 15,999 spread over seven bands (never 2 m)
+// and the three modes, and a history file of stations 20,000 to 119,999.
+inline void writeRealisticLogAndHistory(const std::filesystem::path& folder) {
+  std::string log;
+  static const char* const bands[] = {"160", "80", "40", "20", "15", "10", "6"};
+  static const char* const modes[] = {"PHN", "CW", "DIG"};
+  for (int i = 0; i < kFullLog; ++i) {
+    const int station = static_cast<int>((static_cast<long long>(i) * 7919) % kLoggedStations);
+    log += QsoRecord::fromValues({realisticCallsign(station), "59", "59", std::to_string(100 + station % 400), "SAM",
+                                  bands[i % 7], modes[(i / 7) % 3], "09/18/2021", "14:35", i % 50 ? "" : "VEV"})
+               .toLogLine();
+  }
+  std::string history;
+  for (int i = 0; i < kHistoryStations; ++i)
+    history += historyLine({realisticCallsign(kFirstHistoryOnlyStation + i), std::to_string(100 + i % 400), "BOB"});
+  writeFile(folder / kLogFile, log);
+  writeFile(folder / kHistoryFile, history);
 }
 
 inline std::filesystem::path& dataDir() {

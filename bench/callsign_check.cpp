@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_station.h"
 #include "entry/callsign_entry.h"
 #include "entry/log_view.h"
 #include "entry/searches.h"
@@ -26,20 +27,9 @@
 namespace vc {
 namespace {
 
-constexpr int kContacts = kMaxLogLines;
-constexpr int kLoggedStations = 16000;  // so most stations are worked about twice
-constexpr int kHistoryStations = 100000;
-constexpr int kFirstHistoryOnlyStation = 20000;
-
-// A distinct, realistic callsign for every station number: prefix, digit (Ø for zero), suffix.
-std::string callsignOf(int station) {
-  static const char* const prefixes[] = {"K", "W", "N", "AA", "KB", "VE", "G", "DL", "JA", "VK"};
-  std::string call = prefixes[station % 10];
-  const int digit = (station / 10) % 10;
-  call += digit == 0 ? '\xD8' : static_cast<char>('0' + digit);
-  for (int rest = station / 100, letters = 0; letters < 3; ++letters, rest /= 26) call += static_cast<char>('A' + rest % 26);
-  return call;
-}
+using bench::kFirstHistoryOnlyStation;
+using bench::kHistoryStations;
+const auto callsignOf = bench::realisticCallsign;
 
 class QuietOperator : public Operator {
  public:
@@ -61,23 +51,10 @@ class BenchFolder {
  public:
   BenchFolder() : root_(std::filesystem::temp_directory_path() / "vcwinlog-bench-callsign"), folder_(root_) {
     std::filesystem::create_directories(root_);
-    std::string log;
-    static const char* const bands[] = {"160", "80", "40", "20", "15", "10", "6"};  // never "2": see workedTwice
-    static const char* const modes[] = {"PHN", "CW", "DIG"};
-    for (int i = 0; i < kContacts; ++i) {
-      const int station = static_cast<int>((static_cast<long long>(i) * 7919) % kLoggedStations);
-      log += QsoRecord::fromValues({callsignOf(station), "59", "59", std::to_string(100 + station % 400), "SAM",
-                                    bands[i % 7], modes[(i / 7) % 3], "09/18/2021", "14:35", i % 50 ? "" : "VEV"})
-                 .toLogLine();
-    }
-    std::string history;
-    for (int i = 0; i < kHistoryStations; ++i)
-      history += historyLine({callsignOf(kFirstHistoryOnlyStation + i), std::to_string(100 + i % 400), "BOB"});
+    bench::writeRealisticLogAndHistory(root_);
     LoginRecord station;
     station.callsign = "VC1XYZ";
     station.chapterNumber = "012";
-    std::ofstream(root_ / kLogFile, std::ios::binary) << log;
-    std::ofstream(root_ / kHistoryFile, std::ios::binary) << history;
     std::ofstream(root_ / kLoginFile, std::ios::binary) << station.toLine();
   }
   ~BenchFolder() { std::filesystem::remove_all(root_); }

@@ -4,21 +4,21 @@
 // of a log-sized file, measured in the same run: what any correction must cost at least.
 //
 //   bench_contact_edit [--benchmark_repetitions=N] [--data_dir=PATH]
-//
-// The data folder defaults to the system's temporary folder; on a RAM-backed folder
-// (--data_dir=/dev/shm) the figures leave out the disk's flush time.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
-#include "full_log_station.h"
+#include "bench_station.h"
 #include "maintenance/contact_edit.h"
 #include "records/text_file.h"
 
 namespace {
 
-using namespace bench;
+using namespace vc::bench;
+
+Station& station() {
+  static Station s("vcwinlog-bench-edit", makeFullLogFolder);
+  return s;
+}
 
 void BM_ReadAndDurableWrite(benchmark::State& state) {
   Station& s = station();
@@ -49,14 +49,5 @@ BENCHMARK(BM_CorrectOneContact)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  MedianReporter reporter;
-  runBenchmarks(argc, argv, reporter);
-  const auto& medians = reporter.medians();
-  const auto base = medians.find("BM_ReadAndDurableWrite");
-  const auto edit = medians.find("BM_CorrectOneContact");
-  if (base != medians.end() && edit != medians.end())
-    std::printf("\nCorrecting one contact, median, as a ratio to one raw read + one durable write: "
-                "%.2fx real time, %.2fx CPU time\n",
-                edit->second.real / base->second.real, edit->second.cpu / base->second.cpu);
-  return 0;
+  return runWithRatios(argc, argv, {{"BM_ReadAndDurableWrite", "to a read + durable write"}});
 }

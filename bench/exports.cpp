@@ -21,14 +21,12 @@ namespace {
 
 using namespace vc::bench;
 
-constexpr int kLogRecords = 32767;
-
 // A station's folder with a full log over every band and mode, with a few dupes, bonus claims
 // and free comments, and callsigns carrying Ø.
 void makeFolder(const std::filesystem::path& folder) {
   writeRegisteredStation(folder, "\"012\",\"Kestrelfield\"\r\n\"999\",\"Non-member\"\r\n");
   writeFile(folder / "vcqsolog.txt",
-            generatedLog(kLogRecords, {"160", "80 ", "40 ", "30 ", "20 ", "17 ", "15 ", "12 ", "10 ", "6  ", "2  "},
+            generatedLog(kFullLog, {"160", "80 ", "40 ", "30 ", "20 ", "17 ", "15 ", "12 ", "10 ", "6  ", "2  "},
                          "K\xD8", [](std::mt19937&) { return std::string("012"); }));
 }
 

@@ -8,10 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "bench_station.h"
@@ -22,30 +19,8 @@ namespace {
 
 using namespace vc::bench;
 
-constexpr int kLogRecords = 32767;
-constexpr int kTableChapters = 1000;  // 000 to 998 and the closing 999
-
-std::string threeDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%03d", n);
-  return text;
-}
-
-// A station's folder with a full log: contacts spread over bands, modes and chapters, a few
-// dupes and bonus claims.
-void makeFolder(const std::filesystem::path& folder) {
-  std::string table;
-  for (int n = 0; n < kTableChapters; ++n) table += "\"" + threeDigits(n) + "\",\"Chapter " + threeDigits(n) + "\"\r\n";
-  writeRegisteredStation(folder, table);
-  const auto anyChapter = [](std::mt19937& random) {
-    return threeDigits(static_cast<int>(random() % (kTableChapters - 1)));
-  };
-  writeFile(folder / "vcqsolog.txt",
-            generatedLog(kLogRecords, {"160", "80 ", "40 ", "20 ", "15 ", "10 ", "6  ", "2  "}, "K", anyChapter));
-}
-
 Station& station() {
-  static Station s("vcwinlog-bench", makeFolder);
+  static Station s("vcwinlog-bench", makeFullLogFolder);
   return s;
 }
 

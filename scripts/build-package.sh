@@ -25,7 +25,7 @@ done
 echo "== control"
 dpkg-deb --field "$deb" Package Version Architecture Depends
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6serialport6; do
+for library in libqt6widgets6 libqt6serialport6 libqt6charts6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
 done
 version=$(dpkg-deb --field "$deb" Version)

@@ -4,7 +4,8 @@
 # EXTRA_PACKAGES names further packages to install first (build-package.sh's tools).
 set -euo pipefail
 
-packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils locales)
+# Qt Charts needs the OpenGL module's development files, which Debian's qt6-charts-dev leaves out.
+packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils locales)
 read -r -a extra <<< "${EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 missing=()

@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "aids/aid_commands.h"
 #include "app/app_handlers.h"
 #include "app/contact_edit_window.h"
 #include "app/date_time.h"
@@ -40,6 +41,7 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying, RadioFollower& radio) {
   registerSearchHandlers(table);
   registerKeyingHandlers(table, keying);
   registerContactEditHandlers(table);
+  registerAidHandlers(table);
   table.commands["mnuRadio"] = [&radio](Context& ctx) { radio.chooseRadio(ctx); };
   return table;
 }

@@ -91,8 +91,11 @@ void Session::afterEvent() {
     Context ctx = context();
     runStartUp(ctx, keying_);
     radioFollower_.windowReloaded(ctx);
+    aids_.windowReloaded();
     settleFocus(*form_, *this);
   }
+  aids_.followFiles(folder_);
+  showAids();
 }
 
 void Session::keyDown(Key key) {
@@ -122,6 +125,13 @@ void Session::textEdited(TextBox& box, const std::string& text) {
   for (char c : text)
     if (storable(c)) box.text += c;
   if (box.maxLength > 0 && box.text.size() > static_cast<std::size_t>(box.maxLength)) box.text.resize(box.maxLength);
+  // The partial check follows every key typed into the callsign.
+  if (&box == &form_->txtCallsign) showAids();
+}
+
+void Session::showAids() {
+  Context ctx = context();
+  aids_.show(ctx);
 }
 
 void Session::keyReleasedIn(Control& box) {
@@ -130,6 +140,7 @@ void Session::keyReleasedIn(Control& box) {
 
 void Session::comboChosen(ComboBox& box, int index) {
   if (index >= 0 && index < static_cast<int>(box.items.size())) box.index = index;
+  showAids();
 }
 
 void Session::command(const std::string& menuEntryName) {

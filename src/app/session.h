@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "aids/operating_aids.h"
 #include "radio/radio_follower.h"
 #include "records/data_folder.h"
 #include "screen/context.h"
@@ -89,6 +90,8 @@ class Session : public WindowControl, private FocusHandlers {
   // callsign, run before the Tab or Insert that comes next; false when they emptied the row,
   // which the key then leaves as it is.
   bool recheckRowFirst();
+  // Shows the operating aids for what the operator just changed, without a look at the files.
+  void showAids();
 
   DataFolder folder_;
   Operator& op_;
@@ -97,6 +100,7 @@ class Session : public WindowControl, private FocusHandlers {
   LoginForm login_;
   ContactEditForm contactEdit_;
   RadioFollower radioFollower_;
+  OperatingAids aids_;
   HandlerTable handlers_;
   std::deque<RadioReport> radioReports_;
   int handling_ = 0;  // handlers running, one inside another's message box

@@ -41,6 +41,7 @@ void AppView::open() {
   login_.build();
   rebuildMainWindow();
   contactEdit_.build();
+  buildAidWindows();
   sync();
 }
 
@@ -48,6 +49,21 @@ void AppView::rebuildMainWindow() {
   builtGeneration_ = session_.generation();
   pressed_.clear();
   main_.build();
+}
+
+// The aid windows stand beside the main window; the operator goes on logging while they are up.
+void AppView::buildAidWindows() {
+  auto command = [this](const std::string& name) {
+    session_.command(name);
+    sync();
+  };
+  auto savePicture = [this](std::string png) {
+    session_.form().rateGraph.picture = std::move(png);
+    session_.command("cmdSaveRatePicture");
+    sync();
+  };
+  rateGraph_ = std::make_unique<RateGraphView>(command, savePicture);
+  chaptersNeeded_ = std::make_unique<ChaptersNeededView>(command);
 }
 
 QWidget* AppView::prepareForBox() {
@@ -64,6 +80,8 @@ void AppView::sync() {
     for (auto& [name, timer] : timers_) timer->stop();
     mainWindow()->hide();
     loginWindow()->hide();
+    if (rateGraph_) rateGraph_->hide();
+    if (chaptersNeeded_) chaptersNeeded_->hide();
     QApplication::quit();
     return;
   }
@@ -72,6 +90,10 @@ void AppView::sync() {
   main_.sync();
   login_.sync();
   contactEdit_.sync(mainWindow());
+  // Closing an aid window hands the keyboard back to the main window.
+  const bool graphClosed = rateGraph_->sync(session_.form().rateGraph);
+  const bool neededClosed = chaptersNeeded_->sync(session_.form().chaptersNeeded);
+  if (graphClosed || neededClosed) mainWindow()->activateWindow();
   syncTimers();
   if (!boxOpen) syncFocus();
   syncing_ = false;

@@ -12,6 +12,8 @@
 #include "gui/contact_edit_window.h"
 #include "gui/login_window.h"
 #include "gui/main_window.h"
+#include "gui/chapters_needed_view.h"
+#include "gui/rate_graph_view.h"
 
 namespace vc {
 class Session;
@@ -45,6 +47,7 @@ class AppView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void buildAidWindows();
   // Which of the program's windows a widget belongs to.
   enum class Window { None, Main, Login, ContactEdit };
   Window windowOf(QObject* object) const;
@@ -64,6 +67,8 @@ class AppView : public QObject {
   MainWindow main_;
   LoginWindow login_;
   ContactEditWindow contactEdit_;
+  std::unique_ptr<RateGraphView> rateGraph_;
+  std::unique_ptr<ChaptersNeededView> chaptersNeeded_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
   // The keys whose press reached the key preview, and whether each was pressed alone (no Ctrl,
   // Shift or Alt); a key whose press was a menu shortcut is not here.

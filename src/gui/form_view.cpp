@@ -124,6 +124,7 @@ QWidget* FormView::createWidget(Control& control) {
   }
   if (auto* list = dynamic_cast<ListBox*>(&control)) {
     auto* widget = new QListWidget(canvas_);
+    if (list->fixedPitch) widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     if (list->columns > 0) {
       widget->setFlow(QListView::TopToBottom);
       widget->setWrapping(true);

@@ -91,6 +91,7 @@ struct ListBox : Control {
   std::vector<std::string> items;
   bool sorted = false;
   int columns = 0;  // 0: one column with a vertical scroll bar
+  bool fixedPitch = false;
   int selected = -1;
 
   // Sorted lists put the entry in its place in text order, after any equal entries.

@@ -155,9 +155,13 @@ MainForm::MainForm() {
     boxes[i]->visible = labels[i]->visible = false;
   }
 
-  // Two lines of free space right of the entry row.
-  caption(lblRadio, "", 10440, 6240, 4800, 600);
+  // Free space right of the entry row and below it: the radio's state under the entry row's
+  // left half (two lines), the partial check right of the mode box, the rate beside the radio.
+  caption(lblRadio, "", 120, 6900, 5300, 600);
   lblRadio.visible = false;
+  lstPartialCheck.fixedPitch = true;
+  place(lstPartialCheck, 12100, 5820, 3020, 1680);
+  place(lblRate, 10440, 6240, 1560, 780);
 
   Timer1.intervalMs = 1000;
   Timer1.enabled = true;
@@ -183,6 +187,8 @@ void MainForm::addControls() {
   for (TextBox* box : messageBoxes()) controls_.push_back(box);
   for (Label* label : messageLabels()) controls_.push_back(label);
   controls_.push_back(&lblRadio);
+  controls_.push_back(&lstPartialCheck);
+  controls_.push_back(&lblRate);
 }
 
 Control* MainForm::control(const std::string& name) const {

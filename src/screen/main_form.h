@@ -10,6 +10,7 @@
 
 #include "records/counters.h"
 #include "records/worked_chapters.h"
+#include "screen/aid_windows.h"
 #include "screen/controls.h"
 #include "screen/menu.h"
 
@@ -116,6 +117,13 @@ struct MainForm {
 
   // The radio's state at a glance, beside the band and mode boxes; shown while a radio is used.
   Label lblRadio{"lblRadio"};
+
+  // Operating aids: the partial check beside the entry row, the rate line below it, and the
+  // windows of the View menu.
+  ListBox lstPartialCheck{"lstPartialCheck"};
+  Label lblRate{"lblRate"};
+  RateGraphWindow rateGraph;
+  ChaptersNeededWindow chaptersNeeded;
 
   MenuBar menu;
 

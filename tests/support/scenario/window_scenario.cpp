@@ -161,9 +161,15 @@ QWidget* WindowScenario::focused() const {
 }
 
 QWidget* WindowScenario::widget(const char* name) const {
+  const QString wanted = QString::fromLatin1(name);
   for (QWidget* window : {static_cast<QWidget*>(mainWindow()), loginWindow()})
     if (window)
-      if (auto* found = window->findChild<QWidget*>(QString::fromLatin1(name))) return found;
+      if (auto* found = window->findChild<QWidget*>(wanted)) return found;
+  // The program's other windows, and their widgets.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == wanted) return window;
+    if (auto* found = window->findChild<QWidget*>(wanted)) return found;
+  }
   return nullptr;
 }
 

@@ -93,6 +93,8 @@ class WindowScenario {
   QWidget* loginWindow() const;
   QWidget* focused() const;
   QLineEdit* field(const char* name) const;
+  // The widget of this name in the main window, the login window or another of the program's
+  // windows, or such a window itself.
   QWidget* widget(const char* name) const;
   // The widget that receives the next key.
   QWidget* keyboardTarget() const;

@@ -1,0 +1,55 @@
+#include "aids/hourly_counts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace vc {
+namespace {
+
+std::string labelOf(std::int64_t hour, bool withDate) {
+  const int hourOfDay = static_cast<int>(((hour % 24) + 24) % 24);
+  char text[24];
+  if (!withDate) {
+    std::snprintf(text, sizeof text, "%02d", hourOfDay);
+    return text;
+  }
+  const std::chrono::year_month_day day{
+      std::chrono::sys_days{std::chrono::days{(hour - hourOfDay) / 24}}};
+  std::snprintf(text, sizeof text, "%02u/%02u %02d", static_cast<unsigned>(day.month()),
+                static_cast<unsigned>(day.day()), hourOfDay);
+  return text;
+}
+
+std::int64_t hourOf(std::int64_t minute) { return (minute >= 0 ? minute : minute - 59) / 60; }
+
+}  // namespace
+
+std::vector<HourBars> hourlyCounts(const std::vector<TimedContact>& contacts) {
+  std::vector<HourBars> bars;
+  bool any = false;
+  std::int64_t first = 0, last = 0;
+  for (const TimedContact& c : contacts) {
+    if (c.band < 0 || c.band >= kGraphBands) continue;
+    const std::int64_t hour = hourOf(c.minute);
+    first = any ? std::min(first, hour) : hour;
+    last = any ? std::max(last, hour) : hour;
+    any = true;
+  }
+  if (!any) return bars;
+  first = std::max(first, last - kGraphHours + 1);
+  for (std::int64_t hour = first; hour <= last; ++hour) {
+    HourBars bar;
+    bar.hour = hour;
+    bar.label = labelOf(hour, hour == first || ((hour % 24) + 24) % 24 == 0);
+    bars.push_back(bar);
+  }
+  for (const TimedContact& c : contacts) {
+    if (c.band < 0 || c.band >= kGraphBands) continue;
+    const std::int64_t hour = hourOf(c.minute);
+    if (hour >= first) ++bars[static_cast<std::size_t>(hour - first)].byBand[static_cast<std::size_t>(c.band)];
+  }
+  return bars;
+}
+
+}  // namespace vc
