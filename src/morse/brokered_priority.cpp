@@ -67,7 +67,7 @@ TimingPriority raiseThroughBroker(PriorityBroker& broker, RealTimeRequest reques
     } else if (const auto reply = broker.makeRealTime(process, thread, priority); !reply.granted) {
       got.refusal = refusal(broker, reply.refusal);
     } else if (const std::string detail = realTimeDetail(); !detail.empty()) {
-      return {TimingPriority::Kind::RealTime, detail + from, {}};
+      return {TimingPriority::Kind::RealTime, detail + from};
     }
   }
   if (got.kind == TimingPriority::Kind::Raised) return got;
@@ -80,7 +80,7 @@ TimingPriority raiseThroughBroker(PriorityBroker& broker, RealTimeRequest reques
   errno = 0;
   const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
   if (now == -1 && errno != 0) return got;
-  return {TimingPriority::Kind::Raised, "nice " + std::to_string(now) + from, {}};
+  return {TimingPriority::Kind::Raised, "nice " + std::to_string(now) + from};
 }
 
 #else

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace vc {
 
@@ -15,10 +16,14 @@ struct TimingPriority {
     Raised,    // an ordinary thread at a better priority than the program's others
     Normal,    // an ordinary thread like any other
   };
+  TimingPriority() = default;
+  TimingPriority(Kind kind, std::string detail, std::string refusal = {})
+      : kind(kind), detail(std::move(detail)), refusal(std::move(refusal)) {}
+
   Kind kind = Kind::Normal;
   std::string detail;  // the system's own terms: "SCHED_FIFO 10", "nice -5"
-  // Why no better one was given, when something was asked and said no: "RealtimeKit: Access
-  // denied". Empty when nothing refused.
+  // Why no better one was given, when something was asked and said no: "RealtimeKit: access
+  // denied (Operation not permitted)". Empty when nothing refused.
   std::string refusal;
 
   // "real-time priority (SCHED_FIFO 10)", "raised priority (nice -5)", ...

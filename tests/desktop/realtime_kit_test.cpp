@@ -130,6 +130,10 @@ KeyerSeen runProgramAs(const char* user, const Account& who, const TempFolder& s
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
   environment.insert("HOME", QString::fromStdString(home.string()));
+  // The sanitizers' suppression files name Hamlib's faults, which this run never meets, and
+  // lie in the source folder, which the user may not be able to read.
+  environment.remove("ASAN_OPTIONS");
+  environment.remove("LSAN_OPTIONS");
   QProcess running;
   running.setProcessEnvironment(environment);
   running.start("setpriv", {"--reuid=" + QString::number(who.uid), "--regid=" + QString::number(who.gid),
