@@ -16,13 +16,14 @@
 namespace vc {
 namespace {
 
+// The mark is left by a crash, or kept by a change that could not rebuild the lists after it.
 constexpr std::string_view kListsRebuilt =
-    "VCWinLog was stopped before it finished changing the Log.  The chapter lists and the bonus calls have "
+    "The last change to the Log did not reach the chapter lists.  The chapter lists and the bonus calls have "
     "been rebuilt from the Log.";
 
 std::string invalidChapterText(const std::string& chapter) {
-  return "VCWinLog was stopped before it finished changing the Log, and the chapter lists can't be rebuilt from "
-         "it: the Chapter  " +
+  return "The last change to the Log did not reach the chapter lists, and they can't be rebuilt from it: the "
+         "Chapter  " +
          chapter + " in your log is invalid!  The counters and chapter lists are rebuilt when it is corrected.";
 }
 

@@ -19,7 +19,7 @@ namespace {
 using seams::FileCall;
 
 const std::string kListsRebuilt =
-    "VCWinLog was stopped before it finished changing the Log.  The chapter lists and the bonus calls have been "
+    "The last change to the Log did not reach the chapter lists.  The chapter lists and the bonus calls have been "
     "rebuilt from the Log.";
 const char* const kListFiles[] = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt"};
 
