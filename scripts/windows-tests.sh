@@ -37,8 +37,10 @@ unset DISPLAY
 status=0
 wine "$build/vctests.exe" --gtest_brief=1 >"$build/wine-tests.log" 2>&1 || status=$?
 cat "$build/wine-tests.log"
-echo "Windows tests under wine: $(grep -E '^\[  PASSED  \]' "$build/wine-tests.log" || echo 'none passed'); \
-$(grep -E '^\[  SKIPPED \] [0-9]' "$build/wine-tests.log" || echo 'none skipped'); \
-$(grep -E '^\[  FAILED  \] [0-9]' "$build/wine-tests.log" || echo 'none failed')"
+log="$build/wine-tests.log"
+total() { sed -nE "s/^\[ +$1 +\] ([0-9]+) tests?[.,].*/\1/p" "$log" | tail -1; }
+# The brief output names each failed test once and gives the number passed and skipped.
+echo "Windows tests under wine: $(total PASSED) passed, $(total SKIPPED) skipped," \
+  "$(grep -cE '^\[  FAILED  \] [A-Za-z]' "$log" || true) failed"
 echo "Cross build $((built - started)) s, test run $((SECONDS - built)) s"
 exit $status

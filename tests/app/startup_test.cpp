@@ -268,8 +268,10 @@ TEST(StartMessage, AnsweringNoTurnsItOffAndResetTurnsItBackOn) {
   EXPECT_EQ(driver.folder.read("NoGreeting.txt"), kNo);
 
   FormDriver second;
-  std::filesystem::copy(driver.folder.path(), second.folder.path(),
-                        std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+  // File by file: mingw's library refuses to copy a folder onto one that exists.
+  for (const auto& entry : std::filesystem::directory_iterator(driver.folder.path()))
+    std::filesystem::copy_file(entry.path(), second.folder.path() / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
   second.start();
   EXPECT_TRUE(second.op.shown.empty());
 

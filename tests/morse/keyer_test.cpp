@@ -44,7 +44,9 @@ TEST_F(KeyerTest, WithdrawalWinsBeforeTheDeadlineOnly) {
   EXPECT_FALSE(keyer.pendingStart());
 
   keyer.handOver("111000x", kUnit);
-  std::this_thread::sleep_until(*keyer.pendingStart());
+  // mingw's sleeps may end a little early: the clock decides.
+  const SteadyClock::time_point start = *keyer.pendingStart();
+  while (SteadyClock::now() < start) std::this_thread::sleep_until(start);
   EXPECT_FALSE(keyer.withdraw());  // its start has come: it is keyed
   expectSegments(keyed(), {1, 4, 3, 4});
 }
@@ -59,7 +61,8 @@ TEST_F(KeyerTest, ReplacingAndRetimingThePendingCharacter) {
 
 TEST_F(KeyerTest, LateCharacterStartsWhenItArrivesWithoutCatchingUp) {
   keyer.handOver("1000x", kUnit);
-  std::this_thread::sleep_for(10 * kUnit);
+  const SteadyClock::time_point idleUntil = SteadyClock::now() + 10 * kUnit;
+  while (SteadyClock::now() < idleUntil) std::this_thread::sleep_until(idleUntil);
   const SteadyClock::time_point before = SteadyClock::now();
   keyer.handOver("1000x", kUnit);
   const SteadyClock::time_point after = SteadyClock::now();

@@ -175,6 +175,9 @@ TEST_F(SummaryFileTest, ScoresPast16BitsArePrintedWhole) {
 }
 
 TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoTwoSpellings;
+#endif
   driver.folder.write("vcqsolog.txt", "");
   driver.folder.write("vc2abc2024.TXT", "an older summary");
   startAndClear();
@@ -193,6 +196,9 @@ TEST_F(SummaryFileTest, SecondRunReplacesTheFileWhateverTheCaseOfItsName) {
 // The organisers receive the file by its name: it is spelt as the login spells the callsign
 // and the year, and an older file spelt otherwise gives way to it.
 TEST_F(SummaryFileTest, TheFileIsNamedAsTheLoginSpellsTheCallsign) {
+#if defined(_WIN32)
+  GTEST_SKIP() << kNoTwoSpellings;
+#endif
   driver.folder.write("LogOnFile.txt",
                       "\"ve3Abc\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
   driver.folder.write("vcqsolog.txt", "");

@@ -2,6 +2,7 @@
 // A full disk and a file that can't be written, made real for as long as a guard lives, so
 // that the program meets them through its ordinary file calls.
 
+#include <cstdint>
 #include <filesystem>
 
 #if !defined(_WIN32)
@@ -19,6 +20,11 @@ inline constexpr const char* kNoFileSizeLimit = "Windows has no per-process file
 inline constexpr const char* kNoSymbolicLinks =
     "a symbolic link needs a privilege on Windows; FileReplacementsTest.FilesStandingAtWorkFileNamesAreLeftAlone "
     "covers plain files standing at work file names";
+
+// Why a test of file names that differ in letter case only is skipped on Windows.
+inline constexpr const char* kNoTwoSpellings =
+    "a Windows folder can't hold two names that differ in letter case only, and wine keeps the old "
+    "spelling on a rename over a name spelt otherwise; a Windows runner checks case-only renames";
 
 #if !defined(_WIN32)
 // No file may grow past `bytes` bytes: a write that crosses the limit stores the bytes that
@@ -38,7 +44,9 @@ class FileSizeLimit {
 
 // The file can be read but not written; every other file in its folder stays as it was.
 // On POSIX systems permissions are checked as an ordinary user meanwhile, for a root process
-// writes any file whatever its mode; on Windows the file gets the read-only attribute.
+// writes any file whatever its mode. On Windows the file gets the read-only attribute and is
+// held open meanwhile, shared for reading only, as another program may hold it (wine as root
+// would write through the attribute alone).
 class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(std::filesystem::path file);
@@ -50,6 +58,7 @@ class ReadOnlyFile {
   std::filesystem::path file_;
   std::filesystem::perms savedPerms_;
   bool asOrdinaryUser_ = false;
+  std::intptr_t holder_ = -1;  // Windows: the handle that shares the file for reading only
 };
 
 }  // namespace vc::test

@@ -25,7 +25,15 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 
+bool TempFolder::holdsExactly(const std::string& name) const {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(path_ / std::filesystem::path(name).parent_path(), ec))
+    if (entry.path().filename() == std::filesystem::path(name).filename()) return true;
+  return false;
+}
+
 std::string TempFolder::read(const std::string& name) const {
+  if (!holdsExactly(name)) return "<missing>";
   std::ifstream in(path_ / name, std::ios::binary);
   if (!in) return "<missing>";
   std::ostringstream bytes;
@@ -33,7 +41,7 @@ std::string TempFolder::read(const std::string& name) const {
   return bytes.str();
 }
 
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+bool TempFolder::exists(const std::string& name) const { return holdsExactly(name); }
 
 void TempFolder::addShippedChapterTable() const {
   std::filesystem::copy_file(std::filesystem::path(VC_SOURCE_DIR) / "data" / "VCChapters.txt", path_ / "VCChapters.txt",

@@ -17,13 +17,15 @@ class TempFolder {
 
   // Writes a file byte for byte.
   void write(const std::string& name, const std::string& bytes) const;
-  // The file's bytes; "<missing>" when it does not exist.
+  // The file's bytes; "<missing>" when no file is spelt exactly `name` (where letter case is not
+  // told apart, as on Windows, another spelling opens the file but is not it).
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
   // Copies the chapter table shipped with the program into the folder.
   void addShippedChapterTable() const;
 
  private:
+  bool holdsExactly(const std::string& name) const;
   std::filesystem::path path_;
 };
 
