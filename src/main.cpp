@@ -18,12 +18,10 @@
 #include "morse/keying.h"
 
 int main(int argc, char* argv[]) {
-  std::optional<vc::desktop::LaunchRequest> request = vc::desktop::readBeforeWindows(argc, argv);
-  if (request && !request->folder) return vc::desktop::answer(*request);
+  const vc::desktop::LaunchRequest request = vc::desktop::readBeforeWindows(argc, argv);
+  if (!request.folder) return vc::desktop::answer(request);
   QApplication application(argc, argv);
   QApplication::setDesktopFileName("vcwinlog");  // ties the window to the menu entry and its icon
-  if (!request) request = vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
-  if (!request->folder) return vc::desktop::answer(*request);
 
   vc::gui::AppView* view = nullptr;
   vc::gui::QtOperator op([&view] { return view ? view->prepareForBox() : nullptr; });
@@ -32,7 +30,7 @@ int main(int argc, char* argv[]) {
   vc::gui::SerialKeyLine serialPort;
   vc::gui::QtEventPump eventPump;
   vc::Keying keying{serialPort, serialPort, eventPump};
-  vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
+  vc::Session session{vc::DataFolder(*request.folder), op, clock, keying};
   const std::string timingNote = "Morse timing: " + keying.keyer.timingPriority().describe();
   std::cerr << "vcwinlog: " << timingNote << "\n";
   vc::gui::AppView appView(session, timingNote);
@@ -40,7 +38,7 @@ int main(int argc, char* argv[]) {
   // The radio is closed first when the program ends, before the view it reports to goes.
   vc::gui::RadioDialog radioDialog([&view] { return view->activeWindow(); });
   vc::gui::RadioLink radioLink(session, appView);
-  session.attachRadio(radioLink.radio(), radioDialog, request->radio);
+  session.attachRadio(radioLink.radio(), radioDialog, request.radio);
   // Loading the main window runs the start-up sequence before anything is on screen.
   session.start();
   if (session.endRequested()) return 0;

@@ -70,7 +70,7 @@ void AppView::sync() {
   syncing_ = true;
   if (builtGeneration_ != session_.generation()) rebuildMainWindow();
   main_.sync();
-  login_.sync();
+  login_.sync(mainWindow());
   contactEdit_.sync(mainWindow());
   syncTimers();
   if (!boxOpen) syncFocus();
@@ -249,6 +249,10 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
     else
       session_.tab(key == Key::BackTab);
     sync();
+    return true;
+  }
+  if (inLogin && key == Key::Escape && plain) {
+    login_.closeAsked();
     return true;
   }
   if (!inLogin && key != Key::Other && key != Key::Enter) {
