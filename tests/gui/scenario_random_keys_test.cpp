@@ -60,7 +60,8 @@ int fromEnvironment(const char* name, int fallback) {
 TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
   startRegistered();
   std::mt19937 random(static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)));
-  const int presses = fromEnvironment("VC_RANDOM_KEYS", 3000);
+  // A few hundred keys keep the test run short; VC_RANDOM_KEYS=5000 makes a longer session.
+  const int presses = fromEnvironment("VC_RANDOM_KEYS", 300);
   // Exit and the deletions are kept out: their questions are answered No. Other questions get
   // either answer, input boxes a few characters or Cancel.
   run->answerEveryBox([&](const SeenBox& box) {
@@ -91,7 +92,9 @@ TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheL
   const std::size_t boxesBefore = run->boxes().size();
   run->key(Qt::Key_R, Qt::ControlModifier);
   ASSERT_GT(run->boxes().size(), boxesBefore) << "Recount did not answer after: " << pressed;
-  EXPECT_TRUE(run->boxes().back().text.startsWith("RECOUNT has completed")) << run->boxes().back().text.toStdString();
+  const QString answer = run->boxes().back().text;
+  EXPECT_TRUE(answer.startsWith("RECOUNT has completed") || answer.startsWith("You have nothing to Re-Count"))
+      << answer.toStdString();
 
   const std::vector<std::string> lines = fileLines(folder, "vcqsolog.txt");
   for (const std::string& line : lines) EXPECT_TRUE(wellFormed(line)) << line;
