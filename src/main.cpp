@@ -20,12 +20,10 @@
 #include "morse/timing_note.h"
 
 int main(int argc, char* argv[]) {
-  std::optional<vc::desktop::LaunchRequest> request = vc::desktop::readBeforeWindows(argc, argv);
-  if (request && !request->folder) return vc::desktop::answer(*request);
+  const vc::desktop::LaunchRequest request = vc::desktop::readBeforeWindows(argc, argv);
+  if (!request.folder) return vc::desktop::answer(request);
   QApplication application(argc, argv);
   QApplication::setDesktopFileName("vcwinlog");  // ties the window to the menu entry and its icon
-  if (!request) request = vc::desktop::readCommandLine(QApplication::arguments(), vc::desktop::installedPlaces());
-  if (!request->folder) return vc::desktop::answer(*request);
 
   vc::gui::AppView* view = nullptr;
   vc::gui::QtOperator op([&view] { return view ? view->prepareForBox() : nullptr; });
@@ -36,7 +34,7 @@ int main(int argc, char* argv[]) {
   // Where the system won't give the keyer thread real-time priority itself, RealtimeKit may.
   vc::desktop::RealtimeKit realtimeKit;
   vc::Keying keying{serialPort, serialPort, eventPump, &realtimeKit};
-  vc::Session session{vc::DataFolder(*request->folder), op, clock, keying};
+  vc::Session session{vc::DataFolder(*request.folder), op, clock, keying};
   const vc::TimingPriority timingPriority = keying.keyer.timingPriority();
   std::cerr << "vcwinlog: " << vc::timingNote(timingPriority) << "\n";
   vc::gui::AppView appView(session, vc::timingTooltip(timingPriority));
@@ -44,7 +42,7 @@ int main(int argc, char* argv[]) {
   // The radio is closed first when the program ends, before the view it reports to goes.
   vc::gui::RadioDialog radioDialog([&view] { return view->activeWindow(); });
   vc::gui::RadioLink radioLink(session, appView);
-  session.attachRadio(radioLink.radio(), radioDialog, request->radio);
+  session.attachRadio(radioLink.radio(), radioDialog, request.radio);
   // Loading the main window runs the start-up sequence before anything is on screen.
   session.start();
   if (session.endRequested()) return 0;

@@ -76,6 +76,11 @@ Control& fieldOf(ContactEditForm& e, ContactField field) {
   return e.txtEditComment;
 }
 
+// A field the operator enters has its whole text selected, so typing replaces it.
+void selectOnEntry(Control* control) {
+  if (auto* box = dynamic_cast<TextBox*>(control)) box->selectAll();
+}
+
 // Opens the window on the contact of a log line; none for the log's last contact.
 void openContactEdit(Context& ctx, std::optional<int> lineNumber) {
   Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
@@ -91,9 +96,31 @@ void openContactEdit(Context& ctx, std::optional<int> lineNumber) {
   ContactEditForm& e = ctx.contactEdit;
   show(e, valuesOf(contact.value));
   e.lineNumber = line;
+  e.lblEditPosition.caption =
+      "contact " + std::to_string(line) + " of " + std::to_string(lastLineNumber(log.value));
   e.logAsRead = std::move(log.value);
-  e.focus = &e.txtEditCallsign;
+  if (!e.visible) e.focus = &e.txtEditCallsign;
+  selectOnEntry(e.focus);
   e.visible = true;
+}
+
+// Whether a field shows something other than the contact as the log holds it.
+bool changedSinceShown(ContactEditForm& e) {
+  Result<QsoRecord> logged = contactOnLine(e.logAsRead, e.lineNumber);
+  return !logged.ok() || typedValues(e) != valuesOf(logged.value);
+}
+
+// Page Up and Page Down: the log's previous or next contact, in place of the one shown.
+// Stepping saves nothing; a correction not yet saved is left only when the operator says so.
+void stepContact(Context& ctx, int step) {
+  ContactEditForm& e = ctx.contactEdit;
+  if (!e.visible) return;
+  const int target = e.lineNumber + step;
+  if (target < 1 || target > lastLineNumber(e.logAsRead)) return;
+  if (changedSinceShown(e) &&
+      !ctx.op.ask("This contact has been changed and not saved.  Leave it without saving the changes?"))
+    return;
+  openContactEdit(ctx, target);
 }
 
 // Writes the log with the correction, rebuilds the tallies from it and shows its latest
@@ -189,6 +216,11 @@ void registerContactEditHandlers(HandlerTable& table) {
   table.commands["cmdEditSave"] = saveContact;
   table.commands["cmdEditDelete"] = deleteContact;
   table.commands["cmdEditCancel"] = [](Context& ctx) { close(ctx.contactEdit); };
+  table.commands["cmdEditPrevious"] = [](Context& ctx) { stepContact(ctx, -1); };
+  table.commands["cmdEditNext"] = [](Context& ctx) { stepContact(ctx, +1); };
+  for (const char* field : {"txtEditCallsign", "txtEditRptSent", "txtEditRptRcv", "txtEditChapter", "txtEditName",
+                            "txtEditDate", "txtEditTime", "txtEditComment"})
+    table.gotFocus[field] = [](Context& ctx) { selectOnEntry(ctx.contactEdit.focus); };
 
   table.keyPress["txtEditCallsign"] = [](Context&, char typed) -> std::optional<char> {
     return callsignCharacter(typed);

@@ -114,6 +114,11 @@ void registerLoginHandlers(HandlerTable& table) {
   };
   table.commands["cmdLoginData"] = submitData;
   table.commands["mnuShowLogin"] = showLogin;
+  // Escape or the window's close button leave the details as they are stored. Before the first
+  // details are stored there is no other window to go back to, so the window stays.
+  table.commands["frmVCLogInClose"] = [](Context& ctx) {
+    if (ctx.form.visible) ctx.login.visible = false;
+  };
   table.commands["mnuDelLogIn"] = deleteLoginFile;
 }
 

@@ -162,7 +162,15 @@ void Session::tickUnderOpenBox(const std::string& timerName) {
 
 void Session::tab(bool backwards) {
   if (!recheckRowFirst()) return;
-  if (Control* next = nextTabStop(form_->controls(), form_->focus, backwards)) focusRequested(*next);
+  Control* next = nextTabStop(form_->controls(), form_->focus, backwards);
+  if (!next) return;
+  auto* box = dynamic_cast<TextBox*>(next);
+  const int selectionsBefore = box ? box->selectionRequests : 0;
+  focusRequested(*next);
+  // Back into a field with Shift+Tab, its text is selected, so what is typed replaces it, as
+  // when Tab entered it with its default selected; a field that selected something itself on
+  // entry keeps that.
+  if (backwards && box && form_->focus == box && box->selectionRequests == selectionsBefore) box->selectAll();
 }
 
 void Session::focusRequested(Control& control) {

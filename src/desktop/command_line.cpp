@@ -39,6 +39,35 @@ struct Options {
   }
 };
 
+// The options the window system reads for itself (QGuiApplication, QApplication, the X11
+// platform), with one dash or two, and whether each takes the next argument as its value.
+bool isWindowSystemOption(const QString& argument, bool& takesValue) {
+  static const QStringList withValue = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                        "display", "geometry", "title", "name", "style", "stylesheet"};
+  static const QStringList alone = {"reverse", "widgetcount", "nograb", "dograb", "sync", "qmljsdebugger"};
+  if (!argument.startsWith('-')) return false;
+  QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+  const bool valueJoined = name.contains('=');
+  name = name.section('=', 0, 0);
+  takesValue = !valueJoined && withValue.contains(name);
+  return withValue.contains(name) || alone.contains(name);
+}
+
+// The arguments without the window system's own options and their values.
+QStringList withoutWindowSystemOptions(const QStringList& arguments) {
+  QStringList ours;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    bool takesValue = false;
+    if (i > 0 && arguments[i] != "--" && isWindowSystemOption(arguments[i], takesValue)) {
+      if (takesValue) ++i;
+      continue;
+    }
+    ours << arguments[i];
+  }
+  return ours;
+}
+
 }  // namespace
 
 LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places) {
@@ -71,12 +100,9 @@ LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& 
   return runIn(places.current, std::move(radio));
 }
 
-std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv) {
+LaunchRequest readBeforeWindows(int& argc, char** argv) {
   const QCoreApplication plain(argc, argv);
-  QCommandLineParser parser;
-  Options options(parser);
-  if (!parser.parse(QCoreApplication::arguments()) && !parser.unknownOptionNames().isEmpty()) return std::nullopt;
-  return readCommandLine(QCoreApplication::arguments(), installedPlaces());
+  return readCommandLine(withoutWindowSystemOptions(QCoreApplication::arguments()), installedPlaces());
 }
 
 int answer(const LaunchRequest& request) {

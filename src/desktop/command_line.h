@@ -26,10 +26,9 @@ struct LaunchRequest {
 LaunchRequest readCommandLine(const QStringList& arguments, const FolderPlaces& places);
 
 // Reads the command line before the window system is touched, so that help, the version and
-// refusals need no display. Empty when it holds options this program does not know: they may be
-// the window system's own (-platform, -style, -session ...), taken out by the application object,
-// after which readCommandLine() reads the rest.
-std::optional<LaunchRequest> readBeforeWindows(int& argc, char** argv);
+// refusals need no display. The window system's own options (-platform, -style, -session ...)
+// are passed over: the application object takes them when the program runs.
+LaunchRequest readBeforeWindows(int& argc, char** argv);
 
 // Prints the request's output and error and returns its exit code.
 int answer(const LaunchRequest& request);

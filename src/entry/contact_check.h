@@ -16,6 +16,7 @@ namespace vc {
 // The values of a contact as the operator typed them, band and mode as their boxes show them.
 struct ContactValues {
   std::string callsign, rptSent, rptRcv, chapter, name, band, mode, date, time, comment;
+  bool operator==(const ContactValues&) const = default;
 };
 
 enum class ContactField { Callsign, RptSent, RptRcv, Chapter, Name, Band, Mode, Date, Time, Comment };

@@ -88,7 +88,7 @@ void AppView::sync() {
   syncing_ = true;
   if (builtGeneration_ != session_.generation()) rebuildMainWindow();
   main_.sync();
-  login_.sync();
+  login_.sync(mainWindow());
   contactEdit_.sync(mainWindow());
   // Closing an aid window hands the keyboard back to the main window.
   const bool graphClosed = rateGraph_->sync(session_.form().rateGraph);
@@ -271,6 +271,10 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
     else
       session_.tab(key == Key::BackTab);
     sync();
+    return true;
+  }
+  if (inLogin && key == Key::Escape && plain) {
+    login_.closeAsked();
     return true;
   }
   if (!inLogin && key != Key::Other && key != Key::Enter) {

@@ -54,7 +54,8 @@ void ContactEditWindow::sync(QWidget* openedFrom) {
 }
 
 // Enter saves (or presses the button that has the focus), Esc cancels, Tab moves along the
-// window's own tab order; typed characters follow the field's key rules.
+// window's own tab order, Page Up and Page Down step to the log's previous and next contact;
+// typed characters follow the field's key rules, and a key held with Alt types nothing.
 bool ContactEditWindow::handleKey(QWidget* widget, QKeyEvent* event) {
   Control* control = view_->controlOf(widget);
   const Key key = keyOf(event->key());
@@ -73,6 +74,11 @@ bool ContactEditWindow::handleKey(QWidget* widget, QKeyEvent* event) {
   if (key == Key::Enter || key == Key::Escape) {
     const bool onButton = qobject_cast<QAbstractButton*>(widget) && control;
     session_.command(key == Key::Escape ? "cmdEditCancel" : onButton ? control->name : "cmdEditSave");
+    changed_();
+    return true;
+  }
+  if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) && plain) {
+    session_.command(event->key() == Qt::Key_PageUp ? "cmdEditPrevious" : "cmdEditNext");
     changed_();
     return true;
   }

@@ -215,6 +215,7 @@ void FormView::syncOne(Binding& b) {
 void FormView::layout() {
   const double sx = static_cast<double>(canvas_->width()) / designWidth_;
   const double sy = static_cast<double>(canvas_->height()) / designHeight_;
+  scaleFonts(std::min(sx, sy));
   for (Binding& b : bindings_) {
     const Placement& p = b.control->place;
     if (p.left < 0) continue;
@@ -226,6 +227,26 @@ void FormView::layout() {
       const int inside = list->width() - 2 * list->frameWidth();
       list->setGridSize(QSize(std::max(24, inside / columns), list->fontMetrics().height() + 2));
     }
+  }
+}
+
+// The window was drawn with an 8-point font, 11 pixels at 15 twips a pixel: the font grows and
+// shrinks with the window, so every caption keeps the room it was drawn with.
+void FormView::scaleFonts(double pixelsPerTwip) {
+  constexpr double kDesignFontTwips = 11 * 15;
+  const int pixels = std::max(kSmallestFontPixels, static_cast<int>(kDesignFontTwips * pixelsPerTwip + 0.5));
+  if (pixels == fontPixels_) return;
+  fontPixels_ = pixels;
+  QFont font = canvas_->font();
+  font.setPixelSize(pixels);
+  canvas_->setFont(font);
+  // A fixed-pitch view has a font of its own; it keeps its family and takes the size.
+  for (Binding& b : bindings_) {
+    auto* box = dynamic_cast<TextBox*>(b.control);
+    if (!box || !box->fixedPitch) continue;
+    QFont fixed = b.widget->font();
+    fixed.setPixelSize(pixels);
+    b.widget->setFont(fixed);
   }
 }
 

@@ -27,8 +27,12 @@ class FormView {
 
   // Mirrors the model onto the widgets.
   void sync();
-  // Places every widget by its twips, scaled to the canvas.
+  // Places every widget by its twips, scaled to the canvas, and scales the font with them.
   void layout();
+  // The pixel size of the font the widgets are drawn with.
+  int fontPixels() const { return fontPixels_; }
+  // Below this the font stays put, however small the window.
+  static constexpr int kSmallestFontPixels = 8;
 
   QWidget* widgetOf(const Control* control) const;
   Control* controlOf(const QWidget* widget) const;
@@ -48,6 +52,7 @@ class FormView {
   QWidget* createWidget(Control& control);
   void syncOne(Binding& binding);
   void setColours(Binding& binding, const Colour& fore, const Colour& back);
+  void scaleFonts(double pixelsPerTwip);
 
   QWidget* canvas_;
   Session& session_;
@@ -56,6 +61,7 @@ class FormView {
   std::map<const QWidget*, Control*> controlsByWidget_;
   int designWidth_ = 1, designHeight_ = 1;
   bool placementsChanged_ = false;
+  int fontPixels_ = 0;
 };
 
 // The Qt colour of a model colour.

@@ -37,6 +37,10 @@ bool typeIntoField(Session& session, QWidget* widget, Control* control, QKeyEven
   auto* edit = qobject_cast<QLineEdit*>(widget);
   auto* box = dynamic_cast<TextBox*>(control);
   const QString typed = event->text();
+  // A letter with Alt is an access key; where no menu or button has it, it types nothing. (Ctrl
+  // with Alt is AltGr on some systems, which types the characters a layout puts there.)
+  const bool alt = (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+  if (edit && alt && typed.size() == 1 && typed[0].isPrint()) return true;
   if (!edit || !box || !withoutCtrlOrAlt(*event) || typed.size() != 1 || (!typed[0].isPrint() && key != Key::Enter))
     return false;
   const char byte = toCp1252(typed)[0];

@@ -19,8 +19,9 @@ Key keyOf(int qtKey);
 // Whether the key was pressed without Ctrl or Alt.
 bool withoutCtrlOrAlt(const QKeyEvent& event);
 
-// A character typed into a text box: the field's key rules decide what goes in. Returns whether
-// the key is used up; false leaves it to the line edit. `changed` runs once the model has seen it.
+// A character typed into a text box: the field's key rules decide what goes in; a key held with
+// Alt types nothing. Returns whether the key is used up; false leaves it to the line edit.
+// `changed` runs once the model has seen it.
 bool typeIntoField(Session& session, QWidget* widget, Control* control, QKeyEvent* event,
                    const std::function<void()>& changed);
 

@@ -1,6 +1,7 @@
 #include "gui/login_window.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 
 #include "app/session.h"
 #include "gui/cp1252.h"
@@ -21,6 +22,7 @@ LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::build() {
   window_ = std::make_unique<QWidget>();
+  window_->installEventFilter(this);
   window_->setWindowTitle(fromCp1252(session_.login().title));
   window_->setFixedSize(static_cast<int>(kLoginWidthTwips * kPixelsPerTwip),
                         static_cast<int>(kLoginHeightTwips * kPixelsPerTwip));
@@ -33,7 +35,7 @@ void LoginWindow::build() {
     button->setText(fromCp1252(session_.login().cmdLoginDataCaption));
 }
 
-void LoginWindow::sync() {
+void LoginWindow::sync(QWidget* mainWindow) {
   view_->sync();
   const bool shown = session_.login().visible;
   if (shown && !window_->isVisible()) {
@@ -41,7 +43,23 @@ void LoginWindow::sync() {
     window_->raise();
     window_->activateWindow();
   }
-  if (!shown && window_->isVisible()) window_->hide();
+  if (!shown && window_->isVisible()) {
+    window_->hide();
+    if (mainWindow->isVisible()) mainWindow->activateWindow();
+  }
+}
+
+void LoginWindow::closeAsked() {
+  session_.command("frmVCLogInClose");
+  changed_();
+}
+
+// The window manager's close (its button, Alt+F4) is the operator's to ask, the model's to grant.
+bool LoginWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_.get() || event->type() != QEvent::Close) return false;
+  event->ignore();
+  closeAsked();
+  return true;
 }
 
 }  // namespace vc::gui

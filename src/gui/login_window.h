@@ -14,18 +14,25 @@ class Session;
 
 namespace vc::gui {
 
-class LoginWindow {
+class LoginWindow : public QObject {
  public:
   // `changed` is called after an edit has reached the session.
   LoginWindow(Session& session, std::function<void()> changed);
-  ~LoginWindow();
+  ~LoginWindow() override;
 
   void build();
-  // Mirrors the model's login form and shows or hides the window as it says.
-  void sync();
+  // Mirrors the model's login form and shows or hides the window as it says; `mainWindow` gets
+  // the keyboard back when it closes.
+  void sync(QWidget* mainWindow);
+  // Escape or the window's close button: the window closes without storing anything, where
+  // the program lets it.
+  void closeAsked();
 
   QWidget* window() const { return window_.get(); }
   FormView* view() const { return view_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Session& session_;

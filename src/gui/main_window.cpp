@@ -51,7 +51,15 @@ void MainWindow::build() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == canvas_ && view_) view_->layout();
+  if (event->type() != QEvent::Resize || watched != canvas_ || !view_) return false;
+  view_->layout();
+  // The menu bar's captions scale with the window's, so every menu stays on the bar.
+  QMenuBar* bar = window_->menuBar();
+  if (bar->font().pixelSize() != view_->fontPixels()) {
+    QFont font = bar->font();
+    font.setPixelSize(view_->fontPixels());
+    bar->setFont(font);
+  }
   return false;
 }
 

@@ -54,11 +54,13 @@ ContactEditForm::ContactEditForm() {
     left += 2200;
   }
 
+  lblEditPosition.place = {7000, 1710, 2820, 300};
+
   controls_ = {&lblEditCallsign, &txtEditCallsign, &lblEditRptSent, &txtEditRptSent, &lblEditRptRcv,
                &txtEditRptRcv,   &lblEditChapter,  &txtEditChapter, &lblEditName,    &txtEditName,
                &lblEditBand,     &cboEditBand,     &lblEditMode,    &cboEditMode,    &lblEditDate,
                &txtEditDate,     &lblEditTime,     &txtEditTime,    &lblEditComment, &txtEditComment,
-               &cmdEditSave,     &cmdEditDelete,   &cmdEditCancel};
+               &cmdEditSave,     &cmdEditDelete,   &cmdEditCancel,  &lblEditPosition};
 }
 
 }  // namespace vc

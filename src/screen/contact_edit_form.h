@@ -27,6 +27,8 @@ struct ContactEditForm {
   ComboBox cboEditBand{"cboEditBand"}, cboEditMode{"cboEditMode"};
   TextBox txtEditDate{"txtEditDate"}, txtEditTime{"txtEditTime"}, txtEditComment{"txtEditComment"};
   Control cmdEditSave{"cmdEditSave"}, cmdEditDelete{"cmdEditDelete"}, cmdEditCancel{"cmdEditCancel"};
+  // Which of the log's contacts is shown ("contact 2 of 5"); Page Up and Page Down step through them.
+  Label lblEditPosition{"lblEditPosition"};
 
   // Each button with its caption; "&" marks the access key.
   std::vector<std::pair<Control*, std::string>> buttons() {

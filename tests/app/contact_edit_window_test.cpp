@@ -268,6 +268,85 @@ TEST_F(ContactEditTest, ADupeMovedToAnotherBandCountsAndMovedBackIsADupeAgain) {
   EXPECT_EQ(tallies(), recounted());
 }
 
+// Page Up and Page Down step through the log without saving; the window names the contact shown.
+TEST_F(ContactEditTest, PageUpAndPageDownStepThroughTheLogSavingNothing) {
+  std::vector<std::string> lines = longLog();
+  lines.resize(5);
+  start(joined(lines));
+  driver.command("mnuEditContact");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 5 of 5");
+  driver.command("cmdEditNext");  // past the last contact: nothing moves
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 5 of 5");
+
+  driver.tab();
+  driver.tab();
+  driver.tab();  // the chapter
+  for (int i = 0; i < 3; ++i) driver.command("cmdEditPrevious");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 2 of 5");
+  EXPECT_EQ(edit().txtEditCallsign.text, "K1ABA");
+  EXPECT_EQ(edit().txtEditChapter.text, "003");
+  // The focus stays in its field, which selects the new contact's value.
+  EXPECT_EQ(driver.focusName(), "txtEditChapter");
+  EXPECT_EQ(edit().txtEditChapter.selLength, 3);
+
+  driver.command("cmdEditPrevious");
+  driver.command("cmdEditPrevious");  // before the first contact: nothing moves
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 1 of 5");
+  driver.command("cmdEditNext");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 2 of 5");
+  EXPECT_EQ(log(), joined(lines));
+  EXPECT_FALSE(driver.folder.exists(kLogBackupFile));
+  EXPECT_TRUE(driver.op.texts().empty());
+
+  // The correction is saved on the contact stepped to.
+  retype(edit().txtEditChapter, "013");
+  driver.command("cmdEditSave");
+  lines[1] = logLine("K1ABA", "013", "40 ", "PHN");
+  EXPECT_EQ(log(), joined(lines));
+}
+
+TEST_F(ContactEditTest, AChangedContactIsLeftByPagingOnlyWhenTheOperatorSaysSo) {
+  std::vector<std::string> lines = longLog();
+  lines.resize(3);
+  start(joined(lines));
+  driver.command("mnuEditContact");
+  retype(edit().txtEditName, "BOB");
+
+  driver.op.answer(false);
+  driver.command("cmdEditPrevious");
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_TRUE(driver.op.shown[0].question);
+  EXPECT_EQ(driver.op.shown[0].text, "This contact has been changed and not saved.  Leave it without saving the changes?");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 3 of 3");
+  EXPECT_EQ(edit().txtEditName.text, "BOB");
+
+  driver.op.answer(true);
+  driver.command("cmdEditPrevious");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 2 of 3");
+  EXPECT_EQ(edit().txtEditName.text, "SAM");
+  EXPECT_EQ(log(), joined(lines));
+  // Back on the contact left: it is as the log holds it, and stepping on asks nothing.
+  driver.command("cmdEditNext");
+  EXPECT_EQ(edit().txtEditName.text, "SAM");
+  EXPECT_EQ(driver.op.shown.size(), 2u);
+}
+
+TEST_F(ContactEditTest, EnteringAFieldSelectsItsText) {
+  start(logLine("K1AAA", "012", "20 ", "PHN", "VEV"));
+  driver.command("mnuEditContact");
+  EXPECT_EQ(edit().txtEditCallsign.selLength, 5);
+  const std::pair<TextBox*, int> fields[] = {{&edit().txtEditRptSent, 2}, {&edit().txtEditRptRcv, 2},
+                                             {&edit().txtEditChapter, 3}, {&edit().txtEditName, 3}};
+  for (auto [field, length] : fields) {
+    driver.tab();
+    EXPECT_EQ(driver.focusName(), field->name);
+    EXPECT_EQ(field->selStart, 0);
+    EXPECT_EQ(field->selLength, length) << field->name;
+  }
+  driver.type("SALLY");
+  EXPECT_EQ(edit().txtEditName.text, "SALLY");
+}
+
 TEST_F(ContactEditTest, AnEmptyLogHasNothingToCorrect) {
   start("");
   driver.command("mnuEditContact");

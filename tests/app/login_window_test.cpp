@@ -155,6 +155,35 @@ TEST(ShowLogin, FillsTheBoxesFromTheFileAndRefreshesTheStationValues) {
   EXPECT_EQ(driver.form().emailadr, "new@example.org");
 }
 
+// Closing the window (Escape, its close button) stores nothing and leaves the entry row as it was.
+TEST(ShowLogin, ClosingTheWindowStoresNothing) {
+  FormDriver driver;
+  const std::string stored =
+      "\"VC1XYZ\",\"034\",\"2 High St\",\"VC\",\"599\",\"ANN\",\"Glenford\",\"Corvale\",\"123\",\"2026\",5,"
+      "\"ann@example.org\"\r\n";
+  driver.folder.write("LogOnFile.txt", stored);
+  driver.startNormally();
+  driver.typeInto(driver.form().txtCallsign, "K1ABC");
+  driver.command("mnuShowLogin");
+  driver.type("VC9");
+  driver.command("frmVCLogInClose");
+
+  EXPECT_FALSE(driver.login().visible);
+  EXPECT_EQ(driver.folder.read("LogOnFile.txt"), stored);
+  EXPECT_EQ(driver.session().generation(), 0);  // no restart, the row is kept
+  EXPECT_EQ(driver.form().txtCallsign.text, "K1ABC");
+  EXPECT_EQ(driver.focusName(), "txtCallsign");
+  driver.command("mnuShowLogin");  // the stored details again
+  EXPECT_EQ(driver.login().txtCallsignLogin.text, "VC1XYZ");
+}
+
+// Before the first details are stored there is no other window: the login window stays.
+TEST_F(FirstLogin, TheFirstLoginWindowStaysWhenClosed) {
+  driver.command("frmVCLogInClose");
+  EXPECT_TRUE(login().visible);
+  EXPECT_FALSE(driver.folder.exists("LogOnFile.txt"));
+}
+
 TEST(ShowLogin, ANegativeFractionalOffsetReadsAsTheHourBelow) {
   FormDriver driver;
   driver.folder.write("LogOnFile.txt", "\"VC1XYZ\",\"034\",\"\",\"\",\"599\",\"ANN\",\"\",\"\",\"\",\"2026\",-3.5,\"\"\r\n");

@@ -68,7 +68,10 @@ TEST(ProgramStart, RefusalsEndWithOneLineOnStandardErrorAndExitCodeTwo) {
     bool withoutDisplay;
   } cases[] = {
       {{"--bogus"}, false},
+      {{"--bogus"}, true},
+      {{"-x"}, true},
       {{"-platform", "offscreen", "--bogus"}, false},
+      {{"-style=fusion", "--bogus"}, true},
       {{"--dir", inFolder(scratch, "absent")}, false},
       {{"--dir", inFolder(scratch, "absent")}, true},
       {{"--dir", inFolder(scratch, "notes.txt")}, false},

@@ -41,7 +41,7 @@ class ScenarioTest : public ::testing::Test {
   }
   void TearDown() override {
     if (!run) return;
-    for (const SeenBox& box : run->unexpected()) ADD_FAILURE() << "unanswered box: " << box.text.toStdString();
+    for (const SeenBox& box : run->unexpected()) ADD_FAILURE() << "unanswered box: " << box.title.toStdString() << ": " << box.text.toStdString();
     EXPECT_EQ(run->pendingAnswers(), 0) << "a box the test waited for never came up";
   }
 

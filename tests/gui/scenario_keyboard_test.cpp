@@ -2,6 +2,7 @@
 // reach the window after a menu has been closed.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <functional>
@@ -96,6 +97,99 @@ TEST_F(ScenarioTest, EveryBandIsChosenFromTheKeyboard) {
                 logLine("W1AW    ", "59  ", "59  ", "013", "BOB    ", "09/18/2021", "19:35 ", "2  "),
                 logLine("N2XYZ   ", "59  ", "59  ", "014", "TOM    ", "09/18/2021", "19:35 ", "160"),
             }));
+}
+
+// Shift+Tab back into a filled field selects it as Tab does: what is typed replaces it.
+TEST_F(ScenarioTest, ShiftTabBackIntoAFieldSelectsIt) {
+  startRegistered();
+  logContact("K1ABC", "", "", "012", "SAM");
+  run->typeAndTab("W1AW");
+  run->typeAndTab("57");
+  run->tab();
+  run->typeAndTab("12");
+  run->key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(run->focused(), run->field("txtChapter"));
+  run->typeAndTab("13");
+  run->type("BOB");
+  for (int i = 0; i < 3; ++i) run->key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(run->focused(), run->field("txtYears"));
+  run->typeAndTab("56");
+  run->key(Qt::Key_Insert);
+
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{
+                logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 "),
+                logLine("W1AW    ", "56  ", "59  ", "013", "BOB    ", "09/18/2021", "19:35 "),
+            }));
+}
+
+// "LogIn > Show Login" is left with Escape or the window's close button, storing nothing; the
+// keyboard goes back to the entry row, where the contact goes on.
+TEST_F(ScenarioTest, TheLoginWindowClosesWithEscapeAndItsCloseButton) {
+  startRegistered();
+  const std::string stored = folder.read("LogOnFile.txt");
+  run->typeAndTab("K1ABC");
+  run->clickMenu({"LogIn", "Show Login"});
+  ASSERT_TRUE(run->loginWindow()->isVisible());
+  run->type("ZZ");
+  run->key(Qt::Key_Escape);
+  EXPECT_FALSE(run->loginWindow()->isVisible());
+  EXPECT_EQ(run->focused(), run->field("txtYears"));
+
+  run->clickMenu({"LogIn", "Show Login"});
+  ASSERT_TRUE(run->loginWindow()->isVisible());
+  run->type("YY");
+  run->loginWindow()->close();  // the window manager's close button, or Alt+F4
+  EXPECT_FALSE(run->loginWindow()->isVisible());
+  EXPECT_EQ(run->focused(), run->field("txtYears"));
+
+  run->typeAndTab("57");
+  run->tab();
+  run->typeAndTab("012");
+  run->type("SAM");
+  run->key(Qt::Key_Insert);
+  EXPECT_EQ(folder.read("LogOnFile.txt"), stored);
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{logLine("K1ABC   ", "57  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 ")}));
+}
+
+// The second of five contacts, corrected from the keyboard alone: the edit window opens on the
+// last, Page Up steps back, Tab selects the name, which the typing replaces, and Enter saves.
+TEST_F(ScenarioTest, TheSecondOfFiveContactsIsCorrectedFromTheKeyboard) {
+  startRegistered();
+  logContact("K1ABC", "", "", "012", "SAM");
+  logContact("W1AW", "", "", "013", "BOB");
+  logContact("N2XYZ", "", "", "014", "TOM");
+  logContact("K3QRP", "", "", "015", "ANN");
+  logContact("W4DX", "", "", "016", "JOE");
+
+  run->key(Qt::Key_V, Qt::AltModifier);
+  run->type("E");
+  auto* position = qobject_cast<QLabel*>(run->widget("lblEditPosition"));
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->text(), "contact 5 of 5");
+  for (int i = 0; i < 3; ++i) run->key(Qt::Key_PageUp);
+  EXPECT_EQ(position->text(), "contact 2 of 5");
+  EXPECT_EQ(run->field("txtEditCallsign")->text(), "W1AW");
+  for (int i = 0; i < 4; ++i) run->tab();
+  ASSERT_EQ(run->focused(), run->field("txtEditName"));
+  run->key(Qt::Key_Q, Qt::AltModifier);  // no access key: types nothing
+  run->type("robert");
+  EXPECT_EQ(run->field("txtEditName")->text(), "ROBERT");
+  run->key(Qt::Key_Return);
+
+  EXPECT_FALSE(run->widget("lblEditPosition")->isVisible());
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{
+                logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 "),
+                logLine("W1AW    ", "59  ", "59  ", "013", "ROBERT ", "09/18/2021", "19:35 "),
+                logLine("N2XYZ   ", "59  ", "59  ", "014", "TOM    ", "09/18/2021", "19:35 "),
+                logLine("K3QRP   ", "59  ", "59  ", "015", "ANN    ", "09/18/2021", "19:35 "),
+                logLine("W4DX    ", "59  ", "59  ", "016", "JOE    ", "09/18/2021", "19:35 "),
+            }));
+  // Back in the entry row, the next contact goes on.
+  logContact("K5ZZ", "", "", "017", "SUE");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt").size(), 6u);
 }
 
 }  // namespace

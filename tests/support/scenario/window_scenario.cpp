@@ -103,11 +103,14 @@ void WindowScenario::release(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void WindowScenario::settle() const {
-  // When a dialog closes, a window manager makes the program's window active again; the
-  // offscreen platform has none, so the driver does what it would.
-  if (QApplication::activeModalWidget() || QApplication::activeWindow()) return;
-  QWidget* window = loginWindow()->isVisible() ? loginWindow() : mainWindow();
-  if (!window || !window->isVisible()) return;
+  // A window manager makes the window in front active: the contact edit window, the login
+  // window or the main window, again when a dialog has closed. The offscreen platform has none,
+  // so the driver does what it would.
+  QWidget* edit = view_->contactEditWindow();
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != edit) return;
+  QWidget* window = edit && edit->isVisible() ? edit : loginWindow()->isVisible() ? loginWindow() : mainWindow();
+  if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
+  if (QApplication::activePopupWidget()) return;  // an open menu holds the keyboard
   window->activateWindow();
   (void)QTest::qWaitForWindowActive(window, 1000);
 }
@@ -162,7 +165,7 @@ QWidget* WindowScenario::focused() const {
 
 QWidget* WindowScenario::widget(const char* name) const {
   const QString wanted = QString::fromLatin1(name);
-  for (QWidget* window : {static_cast<QWidget*>(mainWindow()), loginWindow()})
+  for (QWidget* window : {static_cast<QWidget*>(mainWindow()), loginWindow(), view_->contactEditWindow()})
     if (window)
       if (auto* found = window->findChild<QWidget*>(wanted)) return found;
   // The program's other windows, and their widgets.
@@ -206,13 +209,18 @@ void WindowScenario::handle(QWidget* dialog) {
   }
   boxes_.push_back(seen);
 
-  if (answers_.empty()) {
+  if (answers_.empty() && !chooser_) {
     unexpected_.push_back(seen);
     QTest::keyClick(dialog, Qt::Key_Escape);
     return;
   }
-  BoxAnswer answer = std::move(answers_.front());
-  answers_.pop_front();
+  BoxAnswer answer;
+  if (answers_.empty()) {
+    answer = chooser_(seen);
+  } else {
+    answer = std::move(answers_.front());
+    answers_.pop_front();
+  }
   if (answer.whileOpen) answer.whileOpen(seen);
   switch (answer.action) {
     case BoxAnswer::Action::Ok:

@@ -83,6 +83,8 @@ class WindowScenario {
   void answerYes() { answer({BoxAnswer::Action::Yes, {}, {}}); }
   void answerNo() { answer({BoxAnswer::Action::No, {}, {}}); }
   void answerTyping(const QString& text) { answer({BoxAnswer::Action::Type, text, {}}); }
+  // Every dialog that comes up with no answer queued is answered as `chooser` says.
+  void answerEveryBox(std::function<BoxAnswer(const SeenBox&)> chooser) { chooser_ = std::move(chooser); }
   const std::vector<SeenBox>& boxes() const { return boxes_; }
   // Dialogs that came up with no answer left; each was dismissed with Esc.
   const std::vector<SeenBox>& unexpected() const { return unexpected_; }
@@ -118,6 +120,7 @@ class WindowScenario {
   QTimer poll_;
   bool handling_ = false;
   std::deque<BoxAnswer> answers_;
+  std::function<BoxAnswer(const SeenBox&)> chooser_;
   std::vector<SeenBox> boxes_;
   std::vector<SeenBox> unexpected_;
 };
