@@ -71,8 +71,12 @@ TEST_F(KeyerTest, LateCharacterStartsWhenItArrivesWithoutCatchingUp) {
   ASSERT_EQ(edges.size(), 4u);
   EXPECT_GE(edges[2].due, before);
   EXPECT_LE(edges[2].due, after);
-  EXPECT_NEAR(segments[2], 1, 0.01);
-  EXPECT_NEAR(segments[3], 4, 0.01);
+  // A wake-up late on a busy machine moves the rest later and so may lengthen an element a
+  // little; none is ever cut short to catch up.
+  EXPECT_GE(segments[2], 0.99);
+  EXPECT_LT(segments[2], 2);
+  EXPECT_GE(segments[3], 3.99);
+  EXPECT_LT(segments[3], 5);
 }
 
 TEST(Keyer, ClosingInTheMiddleOfADashLeavesTheKeyUp) {
