@@ -108,6 +108,11 @@ void WindowScenario::settle() const {
   // so the driver does what it would.
   QWidget* edit = view_->contactEditWindow();
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != edit) return;
+  // A window of the program's own beside the main one (the rate graph, the chapters needed)
+  // stays in front while it is up, as the window manager keeps it.
+  if (QWidget* active = QApplication::activeWindow();
+      active && active->isVisible() && active != mainWindow() && active != loginWindow() && active != edit)
+    return;
   QWidget* window = edit && edit->isVisible() ? edit : loginWindow()->isVisible() ? loginWindow() : mainWindow();
   if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
   if (QApplication::activePopupWidget()) return;  // an open menu holds the keyboard
