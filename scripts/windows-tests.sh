@@ -34,6 +34,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+echo "Left out of the Windows build (they plant named pipes, links to /dev/zero and symbolic"
+echo "links, which Windows doesn't have): tests/records/bounded_read_test.cpp,"
+echo "tests/records/work_files_test.cpp, tests/app/start_housekeeping_test.cpp"
 status=0
 wine "$build/vctests.exe" --gtest_brief=1 >"$build/wine-tests.log" 2>&1 || status=$?
 cat "$build/wine-tests.log"

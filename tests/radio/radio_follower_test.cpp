@@ -187,6 +187,9 @@ TEST(RadioStartTest, StartUpUsesTheKeptChoiceOrTheOneGivenForThisRun) {
 }
 
 TEST(RadioStartTest, SettingsThatAreNoFileAreNamedOnceAndNoRadioIsFollowed) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no named pipes or /dev/zero to plant in a data file's place";
+#else
   for (bool pipe : {true, false}) {
     FormDriver driver;
     const std::filesystem::path settings = driver.folder.path() / "radio.ini";
@@ -208,6 +211,7 @@ TEST(RadioStartTest, SettingsThatAreNoFileAreNamedOnceAndNoRadioIsFollowed) {
     driver.command("mnuRadio");
     EXPECT_EQ(driver.folder.read("radio.ini"), "model=1\r\nport=\r\nspeed=0\r\noff=no\r\n");
   }
+#endif
 }
 
 }  // namespace
