@@ -28,7 +28,7 @@ constexpr int kPhone = 0, kCw = 1, kDigital = 2;
 
 // Every mode Hamlib names (rig_strrmode), by what the contest counts it as. Voice, digital
 // voice included, is phone; CW in any filter is CW; data sent by sound or teleprinter is
-// digital. Receivers' raw outputs (SPEC, IQ) carry whatever is heard, taken as phone.
+// digital. A receiver's raw spectrum and I/Q outputs carry whatever is heard, taken as phone.
 constexpr std::pair<std::string_view, int> kModes[] = {
     {"USB", kPhone},     {"LSB", kPhone},     {"AM", kPhone},      {"AMN", kPhone},     {"AMS", kPhone},
     {"SAM", kPhone},     {"SAL", kPhone},     {"SAH", kPhone},     {"DSB", kPhone},     {"ECSSUSB", kPhone},
