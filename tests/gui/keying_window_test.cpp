@@ -91,12 +91,25 @@ TEST_F(KeyingWindowTest, F1ReleasedWithCtrlHeldSendsNothing) {
   EXPECT_EQ(session->form().cboBand.text(), "10");
 }
 
+// Esc is pressed once the first character is on the air, however late a busy machine gets
+// there: the character under way ends and at most the one already handed to the keyer follows.
 TEST_F(KeyingWindowTest, EscPressedWhileAMessageGoesOutStopsIt) {
-  setF1("TTTT");
-  keying.timing.set_speed(60);  // 20 ms units: a T lasts 140 ms
-  QTimer::singleShot(50, [this] { QTest::keyClick(window(), Qt::Key_Escape); });
+  setF1("TTTTTTTT");
+  keying.timing.set_speed(60);  // 20 ms units: a T lasts 140 ms with its gap
+  std::size_t keyDownsAtEsc = 0;
+  QTimer watch;
+  watch.setInterval(1);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (line.keyDowns() == 0) return;
+    watch.stop();
+    keyDownsAtEsc = line.keyDowns();
+    QTest::keyClick(window(), Qt::Key_Escape);
+  });
+  watch.start();
   QTest::keyClick(window(), Qt::Key_F1);
-  EXPECT_EQ(keyed(), "T");
+  ASSERT_GE(keyDownsAtEsc, 1u);
+  EXPECT_LE(line.keyDowns(), keyDownsAtEsc + 1);
+  EXPECT_EQ(keyed(), std::string(line.keyDowns(), 'T'));
   EXPECT_EQ(keying.sender.stopsend(), 1);
 }
 

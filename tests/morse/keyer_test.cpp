@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "support/keying_measure.h"
@@ -44,10 +45,12 @@ TEST_F(KeyerTest, WithdrawalWinsBeforeTheDeadlineOnly) {
   EXPECT_FALSE(keyer.pendingStart());
 
   keyer.handOver("111000x", kUnit);
-  // mingw's sleeps may end a little early: the clock decides.
-  const SteadyClock::time_point start = *keyer.pendingStart();
-  while (SteadyClock::now() < start) std::this_thread::sleep_until(start);
-  EXPECT_FALSE(keyer.withdraw());  // its start has come: it is keyed
+  // On a busy machine a late edge of the E moves the T's start later; and mingw's sleeps may
+  // end a little early. The clock decides: once it has reached the start, wherever that went,
+  // the T is keyed.
+  while (const std::optional<SteadyClock::time_point> start = keyer.pendingStart())
+    std::this_thread::sleep_until(*start);
+  EXPECT_FALSE(keyer.withdraw());
   expectSegments(keyed(), {1, 4, 3, 4});
 }
 

@@ -101,6 +101,10 @@ void RigctldProcess::stop() {
 void RigctldProcess::freeze() {
   if (pid_ == 0 || frozen_) return;
   ::kill(pid_, SIGSTOP);
+  // The signal stops the process a moment later, and on a busy machine it may answer a command
+  // or two before; a radio that hangs answers nothing from the moment the test says so.
+  int status = 0;
+  ::waitpid(pid_, &status, WUNTRACED);
   frozen_ = true;
 }
 

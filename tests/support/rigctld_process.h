@@ -20,7 +20,8 @@ class RigctldProcess {
   bool start();
   // Ends it and waits for it.
   void stop();
-  // Stops it dead, as a radio that hangs: connections stay open and nothing answers. And on.
+  // Stops it dead, as a radio that hangs: connections stay open and nothing answers from the
+  // moment freeze() returns. And on.
   void freeze();
   void thaw();
 
