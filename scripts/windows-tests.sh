@@ -6,17 +6,7 @@ cd "$(dirname "$0")/.."
 
 # mingw-w64's posix thread model has std::thread; wine runs the tests; the GoogleTest sources
 # are built with the cross compiler, as no GoogleTest is packaged for Windows.
-packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+./scripts/install-packages.sh cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest
 
 build="${1:-build-windows}"
 launcher=()
@@ -34,9 +24,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
-echo "Left out of the Windows build (they plant named pipes, links to /dev/zero and symbolic"
-echo "links, which Windows doesn't have): tests/records/bounded_read_test.cpp,"
-echo "tests/records/work_files_test.cpp, tests/app/start_housekeeping_test.cpp"
+echo "Left out of the Windows build:"
+sed 's/^/  /' "$build/left-out-tests.txt"
 status=0
 wine "$build/vctests.exe" --gtest_brief=1 >"$build/wine-tests.log" 2>&1 || status=$?
 cat "$build/wine-tests.log"

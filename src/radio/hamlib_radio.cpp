@@ -176,6 +176,8 @@ HamlibRadio::~HamlibRadio() {
 
 int HamlibRadio::runningWorkers() { return workersRunning; }
 
+std::string HamlibRadio::modelName(int model) const { return hamlibModelName(model); }
+
 void HamlibRadio::use(const RadioSettings& settings) {
   std::lock_guard lock(shared_->mutex);
   shared_->next = settings;

@@ -39,6 +39,7 @@ class HamlibRadio : public Radio {
   HamlibRadio& operator=(const HamlibRadio&) = delete;
 
   void use(const RadioSettings& settings) override;
+  std::string modelName(int model) const override;
   void sendMorse(std::string text) override;
   void stopMorse() override;
   void setKeyerSpeed(int wordsPerMinute) override;

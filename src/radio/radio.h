@@ -38,6 +38,9 @@ class Radio : public RadioMorse {
   // Talks to the radio the settings name from now on (none when they are not in use), and
   // returns at once; reports follow whenever what the radio is tuned to changes.
   virtual void use(const RadioSettings& settings) = 0;
+  // The maker and model of a model number as the radio library names it, e.g. "Hamlib NET
+  // rigctl"; "" for a number it doesn't know.
+  virtual std::string modelName(int model) const = 0;
 };
 
 // The window where the operator chooses the radio.

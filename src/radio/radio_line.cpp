@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "radio/hamlib_models.h"
-
 namespace vc {
 namespace {
 
 constexpr const char* kDash = " \x97 ";  // an em dash in Windows-1252
 
-// The radio as the operator chose it: its model and, where it has one, its port.
-std::string radioPlace(const RadioSettings& settings) {
-  std::string name = hamlibModelName(settings.model);
-  if (name.empty()) name = "model " + std::to_string(settings.model);
-  return settings.port.empty() ? name : name + ", " + settings.port;
-}
-
 }  // namespace
+
+std::string radioPlace(const RadioSettings& settings, std::string modelName) {
+  if (modelName.empty()) modelName = "model " + std::to_string(settings.model);
+  return settings.port.empty() ? modelName : modelName + ", " + settings.port;
+}
 
 std::string RadioLine::text() const {
   std::string line = state;
@@ -39,10 +35,10 @@ std::string tunedState(double frequencyHz, const std::string& mode) {
   return state;
 }
 
-std::string notAnsweringState(const RadioSettings& settings, const std::string& problem) {
-  return "Radio: not answering (" + radioPlace(settings) + ": " + problem + ")" + kDash + "band and mode by hand";
+std::string notAnsweringState(const std::string& place, const std::string& problem) {
+  return "Radio: not answering (" + place + ": " + problem + ")" + kDash + "band and mode by hand";
 }
 
-std::string connectingState(const RadioSettings& settings) { return "Radio: connecting to " + radioPlace(settings); }
+std::string connectingState(const std::string& place) { return "Radio: connecting to " + place; }
 
 }  // namespace vc

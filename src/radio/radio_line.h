@@ -20,11 +20,14 @@ struct RadioLine {
   void dropNote(const std::string& text);
 };
 
+// The radio as the operator chose it: its model's name ("model 2" when the radio library has
+// none) and, where it has one, its port: "Hamlib NET rigctl, localhost:4532".
+std::string radioPlace(const RadioSettings& settings, std::string modelName);
 // "Radio: 7.025 MHz CW"; the mode as Hamlib names it.
 std::string tunedState(double frequencyHz, const std::string& mode);
 // "Radio: not answering (Hamlib NET rigctl, localhost:4532: IO error) — band and mode by hand"
-std::string notAnsweringState(const RadioSettings& settings, const std::string& problem);
+std::string notAnsweringState(const std::string& place, const std::string& problem);
 // "Radio: connecting to Hamlib NET rigctl, localhost:4532"
-std::string connectingState(const RadioSettings& settings);
+std::string connectingState(const std::string& place);
 
 }  // namespace vc

@@ -13,6 +13,8 @@ namespace vc::test {
 class RecordingRadio : public Radio {
  public:
   void use(const RadioSettings& settings) override { used.push_back(settings); }
+  // The one model whose name the tests read, as Hamlib gives it.
+  std::string modelName(int model) const override { return model == 2 ? "Hamlib NET rigctl" : ""; }
   void sendMorse(std::string text) override { sent.push_back(std::move(text)); }
   void stopMorse() override { ++stops; }
   void setKeyerSpeed(int wordsPerMinute) override { speeds.push_back(wordsPerMinute); }
