@@ -8,16 +8,7 @@ set -euo pipefail
 packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils locales)
 read -r -a extra <<< "${EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/install-packages.sh" "${packages[@]}"
 # The date tests run under a day-first locale.
 if ! locale -a 2>/dev/null | grep -qx 'en_GB\.utf8'; then
   if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
