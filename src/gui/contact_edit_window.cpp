@@ -10,9 +10,8 @@
 namespace vc::gui {
 namespace {
 
-// The design size of the window in twips, and its fixed scale.
+// The design size of the window in twips.
 constexpr int kContactEditWidthTwips = 10100, kContactEditHeightTwips = 2400;
-constexpr double kPixelsPerTwip = 1.0 / 12.0;
 
 }  // namespace
 
@@ -23,17 +22,11 @@ ContactEditWindow::~ContactEditWindow() = default;
 
 void ContactEditWindow::build() {
   ContactEditForm& form = session_.contactEdit();
-  window_ = std::make_unique<QWidget>();
-  window_->setWindowTitle(fromCp1252(form.title));
+  FormWindow built =
+      buildFormWindow(session_, changed_, form.title, form.controls(), kContactEditWidthTwips, kContactEditHeightTwips);
+  window_ = std::move(built.window);
+  view_ = std::move(built.view);
   window_->setWindowModality(Qt::ApplicationModal);
-  window_->setFixedSize(static_cast<int>(kContactEditWidthTwips * kPixelsPerTwip),
-                        static_cast<int>(kContactEditHeightTwips * kPixelsPerTwip));
-  view_ = std::make_unique<FormView>(window_.get(), session_, changed_);
-  view_->bind(form.controls(), kContactEditWidthTwips, kContactEditHeightTwips);
-  QPalette blue = window_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 160));
-  window_->setPalette(blue);
-  window_->setAutoFillBackground(true);
   for (auto& [button, caption] : form.buttons())
     if (auto* widget = qobject_cast<QAbstractButton*>(view_->widgetOf(button)))
       widget->setText(fromCp1252(caption));

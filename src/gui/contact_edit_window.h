@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui/form_view.h"
+#include "gui/form_window.h"
 
 class QKeyEvent;
 

@@ -9,9 +9,8 @@
 namespace vc::gui {
 namespace {
 
-// The design size of the window in twips, and its fixed scale.
+// The design size of the window in twips.
 constexpr int kLoginWidthTwips = 10000, kLoginHeightTwips = 3900;
-constexpr double kPixelsPerTwip = 1.0 / 12.0;
 
 }  // namespace
 
@@ -21,16 +20,11 @@ LoginWindow::LoginWindow(Session& session, std::function<void()> changed)
 LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::build() {
-  window_ = std::make_unique<QWidget>();
+  FormWindow built = buildFormWindow(session_, changed_, session_.login().title, session_.login().controls(),
+                                     kLoginWidthTwips, kLoginHeightTwips);
+  window_ = std::move(built.window);
+  view_ = std::move(built.view);
   window_->installEventFilter(this);
-  window_->setWindowTitle(fromCp1252(session_.login().title));
-  window_->setFixedSize(static_cast<int>(kLoginWidthTwips * kPixelsPerTwip),
-                        static_cast<int>(kLoginHeightTwips * kPixelsPerTwip));
-  view_ = std::make_unique<FormView>(window_.get(), session_, changed_);
-  view_->bind(session_.login().controls(), kLoginWidthTwips, kLoginHeightTwips);
-  QPalette blue = window_->palette();
-  blue.setColor(QPalette::Window, QColor(0, 0, 160));
-  window_->setPalette(blue);
   if (auto* button = qobject_cast<QAbstractButton*>(view_->widgetOf(&session_.login().cmdLoginData)))
     button->setText(fromCp1252(session_.login().cmdLoginDataCaption));
 }

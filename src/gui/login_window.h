@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui/form_view.h"
+#include "gui/form_window.h"
 
 namespace vc {
 class Session;
