@@ -10,6 +10,16 @@ namespace {
 
 std::size_t hashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
+// Some systems keep a file's time in whole seconds (Windows through its C library, FAT
+// drives): a file rewritten to the same size within the second of the last look shows the
+// same size and time as then. Until the file's time is clearly older than that look, its bytes
+// decide. Times finer than a second never end on a whole one by chance, so elsewhere the
+// size and time alone still do.
+bool mayHideARewrite(std::filesystem::file_time_type time, std::filesystem::file_time_type lookedAt) {
+  using namespace std::chrono_literals;
+  return time.time_since_epoch() % 1s == std::filesystem::file_time_type::duration::zero() && lookedAt - time < 2s;
+}
+
 }  // namespace
 
 std::optional<GrowingFile::Change> GrowingFile::look(const DataFolder& folder) {
@@ -22,10 +32,13 @@ std::optional<GrowingFile::Change> GrowingFile::look(const DataFolder& folder) {
   } else {
     time = std::filesystem::last_write_time(path, error);
   }
-  if (seen_ && size == fileSize_ && time == fileTime_) return std::nullopt;
+  const bool sameSizeAndTime = seen_ && size == fileSize_ && time == fileTime_;
+  if (sameSizeAndTime && !mayHideARewrite(time, lookedAt_)) return std::nullopt;
+  lookedAt_ = std::filesystem::file_time_type::clock::now();
 
   Result<std::string> read = readWholeFile(folder, name_);
   std::string bytes = read.ok() ? std::move(read.value) : std::string();
+  if (sameSizeAndTime && bytes.size() == readSize_ && hashOf(bytes) == readHash_) return std::nullopt;
   Change change;
   // Bytes added after the ones read before are an append; any other change starts over.
   const bool appended = seen_ && bytes.size() >= readSize_ &&

@@ -76,14 +76,20 @@ class LocaleGuard {
 };
 
 TEST(OffsetZero, UnderADayFirstLocaleTodayIsLoggedMonthFirstAndExportedAsThatDay) {
+#ifdef _WIN32
+  LocaleGuard locale("English_United Kingdom.1252");
+  if (!locale.active) GTEST_SKIP() << "this Windows C library has no British English locale";
+#else
   LocaleGuard locale("en_GB.UTF-8");
   ASSERT_TRUE(locale.active) << "the en_GB.UTF-8 locale is missing; scripts/prepare.sh generates it";
-  // The locale's short date puts the day first and shortens the year: what offset 0 once logged.
+#endif
+  // The locale's short date puts the day first (and, on Linux, shortens the year): what offset 0
+  // once logged.
   std::tm december{};
   december.tm_year = 2026 - 1900, december.tm_mon = 11, december.tm_mday = 16;
   char shortDate[32];
   ASSERT_GT(std::strftime(shortDate, sizeof shortDate, "%x", &december), 0u);
-  ASSERT_STREQ(shortDate, "16/12/26");
+  ASSERT_EQ(std::string(shortDate).substr(0, 6), "16/12/") << shortDate;
 
   FormDriver driver;
   driver.folder.write("LogOnFile.txt", loginWithOffset("0"));

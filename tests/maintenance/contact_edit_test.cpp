@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -242,7 +243,10 @@ TEST(ReplaceLog, TheBackupIsTheOldLogsOwnFileNotACopy) {
   // The old log's bytes were never written again: the save needed room for the new log alone.
   EXPECT_TRUE(std::filesystem::equivalent(folder.path() / kLogBackupFile, oldLog));
   EXPECT_FALSE(std::filesystem::equivalent(folder.path() / kLogFile, oldLog));
-  EXPECT_EQ(std::filesystem::hard_link_count(oldLog), 2u);  // the witness and the backup, no link left over
+  std::set<std::string> names;  // no second name for the old log left over
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{kLogFile, kLogBackupFile, "old-log-witness"}));
   EXPECT_EQ(folder.read(kLogBackupFile), kLog);
   EXPECT_EQ(folder.read(kLogFile), kFirst);
 }

@@ -9,6 +9,12 @@
 #endif
 
 namespace vc::test {
+namespace {
+
+// A test names a file by the bytes a Linux folder shows, UTF-8; Windows gets the same characters.
+std::filesystem::path utf8Path(const std::string& name) { return std::u8string(name.begin(), name.end()); }
+
+}  // namespace
 
 TempFolder::TempFolder() {
   std::random_device random;
@@ -22,19 +28,20 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
+  std::ofstream(path_ / utf8Path(name), std::ios::binary) << bytes;
 }
 
 bool TempFolder::holdsExactly(const std::string& name) const {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(path_ / std::filesystem::path(name).parent_path(), ec))
-    if (entry.path().filename() == std::filesystem::path(name).filename()) return true;
+  const std::filesystem::path path = utf8Path(name);
+  for (const auto& entry : std::filesystem::directory_iterator(path_ / path.parent_path(), ec))
+    if (entry.path().filename() == path.filename()) return true;
   return false;
 }
 
 std::string TempFolder::read(const std::string& name) const {
   if (!holdsExactly(name)) return "<missing>";
-  std::ifstream in(path_ / name, std::ios::binary);
+  std::ifstream in(path_ / utf8Path(name), std::ios::binary);
   if (!in) return "<missing>";
   std::ostringstream bytes;
   bytes << in.rdbuf();
