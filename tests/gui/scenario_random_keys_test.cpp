@@ -1,5 +1,5 @@
 // An impatient operator at the keyboard: thousands of keys chosen at random (with a fixed seed,
-// so a failure comes back on every run) through the real windows, every box answered as it comes.
+// so the same keys come on every run) through the real windows, every box answered as it comes.
 // The program must still be running and answering at the end, and every line of its log must be
 // a contact of the log's format.
 
@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <deque>
+#include <memory>
 #include <random>
 
 #include "gui/scenario_fixture.h"
@@ -57,11 +59,73 @@ int fromEnvironment(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
+// Presses a queue of keys one after the other as fast as the window takes them. An impatient
+// operator doesn't wait for a message to go out either: while the program sends Morse it handles
+// the window's keys, and the next ones are pressed then, from inside the sending. A function key
+// may start another message over the first; with three going out the operator presses Esc in its
+// place, which stops them. The seed fixes the keys and their order; where within a message a key
+// lands, and so whether a function key meets three messages, follows the clock.
+class ImpatientTypist {
+ public:
+  ImpatientTypist(WindowScenario& run, std::deque<Press> keys) : run_(run), keys_(std::move(keys)) {}
+  // The sending may hold a key press of ours after we are gone; it finds nothing to do then.
+  ~ImpatientTypist() { *alive_ = false; }
+  ImpatientTypist(const ImpatientTypist&) = delete;
+  ImpatientTypist& operator=(const ImpatientTypist&) = delete;
+
+  // Presses every key; false when the program ended on the way.
+  bool pressAll() {
+    pressWhileSending();
+    while (keysLeft()) pressNext(0);
+    return !ended_;
+  }
+  // The last keys pressed, to name what led to a failure.
+  const std::string& lastKeys() const { return lastKeys_; }
+  int pressedWhileSending() const { return pressedWhileSending_; }
+
+ private:
+  bool keysLeft() const { return !keys_.empty() && !ended_; }
+  // One key at the next moment the sending lets the window have its events; each such key
+  // sets up the next first, for a message that key starts in turn.
+  void pressWhileSending() {
+    run_.keying.pump.when([this, alive = alive_] { return *alive && keysLeft(); },
+                          [this] {
+                            ++pressedWhileSending_;
+                            pressWhileSending();
+                            // Each key pressed from here that is still running holds a message
+                            // going out, besides the one calling now.
+                            pressNext(++keysInsideMessages_);
+                            --keysInsideMessages_;
+                          });
+  }
+  void pressNext(int messagesGoingOut) {
+    const Press next = keys_.front();
+    keys_.pop_front();
+    const bool startsAMessage = next.modifiers == Qt::NoModifier && next.key >= Qt::Key_F1 && next.key <= Qt::Key_F10;
+    press(startsAMessage && messagesGoingOut >= kMostMessages ? Press{Qt::Key_Escape, Qt::NoModifier} : next);
+  }
+  void press(const Press& key) {
+    lastKeys_ += QKeySequence(key.key | key.modifiers).toString().toStdString() + " ";
+    if (lastKeys_.size() > 400) lastKeys_.erase(0, lastKeys_.size() - 400);
+    run_.key(key.key, key.modifiers);
+    ended_ = !run_.mainWindow()->isVisible() && !run_.loginWindow()->isVisible();
+  }
+
+  static constexpr int kMostMessages = 3;
+  WindowScenario& run_;
+  std::deque<Press> keys_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool ended_ = false;
+  std::string lastKeys_;
+  int pressedWhileSending_ = 0;
+  int keysInsideMessages_ = 0;
+};
+
 TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
   startRegistered();
   std::mt19937 random(static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)));
-  // A few hundred keys keep the test run short; VC_RANDOM_KEYS=5000 makes a longer session.
-  const int presses = fromEnvironment("VC_RANDOM_KEYS", 300);
+  // VC_RANDOM_KEYS=20000 makes a longer session.
+  const int presses = fromEnvironment("VC_RANDOM_KEYS", 3000);
   // Exit and the deletions are kept out: their questions are answered No. Other questions get
   // either answer, input boxes a few characters or Cancel.
   run->answerEveryBox([&](const SeenBox& box) {
@@ -75,18 +139,14 @@ TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheL
     return BoxAnswer{};
   });
   const std::vector<Press> keys = keyboard();
-  std::string pressed;  // the last keys, to name what led to a failure
-  for (int i = 0; i < presses; ++i) {
-    const Press press = keys[random() % keys.size()];
-    pressed += QKeySequence(press.key | press.modifiers).toString().toStdString() + " ";
-    if (pressed.size() > 400) pressed.erase(0, pressed.size() - 400);
-    run->key(press.key, press.modifiers);
-    if (!run->mainWindow()->isVisible() && !run->loginWindow()->isVisible())
-      FAIL() << "the program ended after: " << pressed;
-  }
+  std::deque<Press> toPress;
+  for (int i = 0; i < presses; ++i) toPress.push_back(keys[random() % keys.size()]);
+  // Then out of every menu and window; Esc also stops a message still going out.
+  for (int i = 0; i < 6; ++i) toPress.push_back({Qt::Key_Escape, Qt::NoModifier});
+  ImpatientTypist typist(*run, std::move(toPress));
+  if (!typist.pressAll()) FAIL() << "the program ended after: " << typist.lastKeys();
+  const std::string pressed = typist.lastKeys();
 
-  // Out of every menu and window, the program answers a command.
-  for (int i = 0; i < 6; ++i) run->key(Qt::Key_Escape);
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << pressed;
   ASSERT_TRUE(run->mainWindow()->isVisible()) << pressed;
   const std::size_t boxesBefore = run->boxes().size();
@@ -100,6 +160,7 @@ TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheL
   for (const std::string& line : lines) EXPECT_TRUE(wellFormed(line)) << line;
   RecordProperty("contacts", static_cast<int>(lines.size()));
   RecordProperty("boxes", static_cast<int>(run->boxes().size()));
+  RecordProperty("keysWhileSending", typist.pressedWhileSending());
 }
 
 }  // namespace
