@@ -53,12 +53,14 @@ void MainWindow::build() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Resize || watched != canvas_ || !view_) return false;
   view_->layout();
-  // The menu bar's captions scale with the window's, so every menu stays on the bar.
+  // The menu bar's captions scale with the window's, so every menu stays on the bar; its menus
+  // are windows of their own, which take no font from the bar, and are given it.
   QMenuBar* bar = window_->menuBar();
   if (bar->font().pixelSize() != view_->fontPixels()) {
     QFont font = bar->font();
     font.setPixelSize(view_->fontPixels());
     bar->setFont(font);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font);
   }
   return false;
 }
