@@ -121,14 +121,13 @@ class ImpatientTypist {
   int keysInsideMessages_ = 0;
 };
 
-TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
-  startRegistered();
-  std::mt19937 random(static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)));
-  // VC_RANDOM_KEYS=20000 makes a longer session.
-  const int presses = fromEnvironment("VC_RANDOM_KEYS", 3000);
+// Presses `presses` random keys of the seed into the running program, answering every box, and
+// checks that it still runs, answers a command and has a well-formed log.
+void pressRandomKeys(WindowScenario& run, const TempFolder& folder, unsigned seed, int presses) {
+  std::mt19937 random(seed);
   // Exit and the deletions are kept out: their questions are answered No. Other questions get
   // either answer, input boxes a few characters or Cancel.
-  run->answerEveryBox([&](const SeenBox& box) {
+  run.answerEveryBox([&](const SeenBox& box) {
     if (box.question) {
       const bool keptOut = box.text.contains("Exit") || box.text.contains("elete");
       return BoxAnswer{!keptOut && random() % 2 ? BoxAnswer::Action::Yes : BoxAnswer::Action::No, {}, {}};
@@ -143,24 +142,38 @@ TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheL
   for (int i = 0; i < presses; ++i) toPress.push_back(keys[random() % keys.size()]);
   // Then out of every menu and window; Esc also stops a message still going out.
   for (int i = 0; i < 6; ++i) toPress.push_back({Qt::Key_Escape, Qt::NoModifier});
-  ImpatientTypist typist(*run, std::move(toPress));
+  ImpatientTypist typist(run, std::move(toPress));
   if (!typist.pressAll()) FAIL() << "the program ended after: " << typist.lastKeys();
   const std::string pressed = typist.lastKeys();
 
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << pressed;
-  ASSERT_TRUE(run->mainWindow()->isVisible()) << pressed;
-  const std::size_t boxesBefore = run->boxes().size();
-  run->key(Qt::Key_R, Qt::ControlModifier);
-  ASSERT_GT(run->boxes().size(), boxesBefore) << "Recount did not answer after: " << pressed;
-  const QString answer = run->boxes().back().text;
+  ASSERT_TRUE(run.mainWindow()->isVisible()) << pressed;
+  const std::size_t boxesBefore = run.boxes().size();
+  run.key(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_GT(run.boxes().size(), boxesBefore) << "Recount did not answer after: " << pressed;
+  const QString answer = run.boxes().back().text;
   EXPECT_TRUE(answer.startsWith("RECOUNT has completed") || answer.startsWith("You have nothing to Re-Count"))
       << answer.toStdString();
 
   const std::vector<std::string> lines = fileLines(folder, "vcqsolog.txt");
   for (const std::string& line : lines) EXPECT_TRUE(wellFormed(line)) << line;
-  RecordProperty("contacts", static_cast<int>(lines.size()));
-  RecordProperty("boxes", static_cast<int>(run->boxes().size()));
-  RecordProperty("keysWhileSending", typist.pressedWhileSending());
+  ::testing::Test::RecordProperty("contacts", static_cast<int>(lines.size()));
+  ::testing::Test::RecordProperty("boxes", static_cast<int>(run.boxes().size()));
+  ::testing::Test::RecordProperty("keysWhileSending", typist.pressedWhileSending());
+}
+
+// VC_RANDOM_KEYS_SEED and VC_RANDOM_KEYS=20000 make another or a longer session.
+TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
+  startRegistered();
+  pressRandomKeys(*run, folder, static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)),
+                  fromEnvironment("VC_RANDOM_KEYS", 3000));
+}
+
+// This seed once left the history-add box open: with the menu bar still highlighted after Alt+V
+// Alt+C, the Enter that answered the box F11 brought up was handed to the bar.
+TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysOfSeed11) {
+  startRegistered();
+  pressRandomKeys(*run, folder, 11, 5000);
 }
 
 }  // namespace
