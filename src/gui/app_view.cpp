@@ -224,12 +224,12 @@ bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
   }
   // The key handed to the bar comes back here on its way up to the bar's window.
   if (handingToMenuBar_) return false;
-  // A box that came up meanwhile (a shortcut's command) takes its own keys, bar highlighted or not.
-  if (windowOf(watched) != Window::Main) return false;
   if (!walkingMenus_ || !bar->activeAction()) {
     walkingMenus_ = false;
     return false;
   }
+  // A box that came up meanwhile (a shortcut's command) takes its own keys.
+  if (windowOf(watched) != Window::Main) return false;
   if (event->type() != QEvent::KeyPress) return true;
   if (handToMenuBar(bar, event)) {
     walkingMenus_ = bar->activeAction() != nullptr;
