@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 #include "gui/cp1252.h"
+#include "gui/menu_bar_style.h"
 
 namespace vc::gui {
 namespace {
@@ -94,6 +95,9 @@ void MainWindow::buildCounterGrid() {
 
 void MainWindow::buildMenus() {
   QMenuBar* bar = window_->menuBar();
+  auto* style = new MenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
   for (const MenuEntry& entry : session_.form().menu.menus()) {
     if (entry.actsWhenClicked) {
       QAction* action = bar->addAction(fromCp1252(entry.caption));

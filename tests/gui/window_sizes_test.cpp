@@ -2,11 +2,13 @@
 // at 150 % (the window then has the room of a 910x512 screen). After a session of contacts, with
 // calls in the partial check, the function-key messages showing and the radio line at its longest,
 // every caption, field, list entry and menu must be whole, apart from its neighbours and in the
-// window's font, with the log in view and with the counters.
+// window's font, with the log in view and with the counters; every menu stays on the bar, and the
+// one the keyboard walks to is highlighted.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +118,17 @@ class Fit {
   QString faults_;
 };
 
+// Whether the bar draws the entry in the highlight colour: a third of its place or more.
+bool drawnHighlighted(QMenuBar* bar, QAction* entry) {
+  const QImage image = bar->grab(bar->actionGeometry(entry)).toImage();
+  const QColor highlight = bar->palette().color(QPalette::Highlight);
+  int highlighted = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == highlight) ++highlighted;
+  return highlighted * 3 >= image.width() * image.height();
+}
+
 class WindowSizesTest : public ScenarioTest {
  protected:
   // A radio that is not there: the radio line tells so at its longest, naming the place and the
@@ -213,12 +226,19 @@ TEST_F(WindowSizesTest, EveryMenuIsOnTheBarAndWalkedToInTheWindowsFont) {
     }
     EXPECT_EQ(bar->font().pixelSize(), canvas()->font().pixelSize());
 
-    // Alt, then Left from the first menu round to the last: E&Xit is highlighted on the bar.
+    // Alt highlights the first menu; Left from there goes round to the last, E&Xit, which has
+    // no menu to open and is highlighted all the same.
     run->altAlone();
+    QAction* file = bar->activeAction();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(drawnHighlighted(bar, file));
     run->key(Qt::Key_Left);
-    ASSERT_NE(bar->activeAction(), nullptr);
-    EXPECT_EQ(bar->activeAction()->text(), "E&Xit");
-    EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(bar->activeAction())));
+    QAction* exit = bar->activeAction();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "E&Xit");
+    EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(exit)));
+    EXPECT_TRUE(drawnHighlighted(bar, exit));
+    EXPECT_FALSE(drawnHighlighted(bar, file));
     run->key(Qt::Key_Left);
     run->key(Qt::Key_Down);
     auto* timers = qobject_cast<QMenu*>(QApplication::activePopupWidget());
