@@ -92,8 +92,8 @@ class ImpatientTypist {
                           [this] {
                             ++pressedWhileSending_;
                             pressWhileSending();
-                            // Each key pressed from here that is still running holds a message
-                            // going out, besides the one calling now.
+                            // The messages going out: the first, and one more for each key
+                            // pressed from inside a message that is still running.
                             pressNext(++keysInsideMessages_);
                             --keysInsideMessages_;
                           });
