@@ -228,6 +228,8 @@ bool AppView::handleMenuKey(QObject* watched, QKeyEvent* event) {
     walkingMenus_ = false;
     return false;
   }
+  // A box that came up meanwhile (a shortcut's command) takes its own keys.
+  if (windowOf(watched) != Window::Main) return false;
   if (event->type() != QEvent::KeyPress) return true;
   if (handToMenuBar(bar, event)) {
     walkingMenus_ = bar->activeAction() != nullptr;

@@ -45,6 +45,12 @@ std::string_view withoutPadding(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
+bool isFixedPitch(const Control& control) {
+  if (const auto* box = dynamic_cast<const TextBox*>(&control)) return box->fixedPitch;
+  if (const auto* list = dynamic_cast<const ListBox*>(&control)) return list->fixedPitch;
+  return false;
+}
+
 QString multiLineText(const std::string& text) {
   return fromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -240,10 +246,9 @@ void FormView::scaleFonts(double pixelsPerTwip) {
   QFont font = canvas_->font();
   font.setPixelSize(pixels);
   canvas_->setFont(font);
-  // A fixed-pitch view has a font of its own; it keeps its family and takes the size.
+  // A fixed-pitch view or list has a font of its own; it keeps its family and takes the size.
   for (Binding& b : bindings_) {
-    auto* box = dynamic_cast<TextBox*>(b.control);
-    if (!box || !box->fixedPitch) continue;
+    if (!isFixedPitch(*b.control)) continue;
     QFont fixed = b.widget->font();
     fixed.setPixelSize(pixels);
     b.widget->setFont(fixed);

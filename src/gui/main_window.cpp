@@ -10,6 +10,7 @@
 
 #include "app/session.h"
 #include "gui/cp1252.h"
+#include "gui/menu_bar_style.h"
 
 namespace vc::gui {
 namespace {
@@ -53,12 +54,14 @@ void MainWindow::build() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Resize || watched != canvas_ || !view_) return false;
   view_->layout();
-  // The menu bar's captions scale with the window's, so every menu stays on the bar.
+  // The menu bar's captions scale with the window's, so every menu stays on the bar; its menus
+  // are windows of their own, which take no font from the bar, and are given it.
   QMenuBar* bar = window_->menuBar();
   if (bar->font().pixelSize() != view_->fontPixels()) {
     QFont font = bar->font();
     font.setPixelSize(view_->fontPixels());
     bar->setFont(font);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font);
   }
   return false;
 }
@@ -92,6 +95,9 @@ void MainWindow::buildCounterGrid() {
 
 void MainWindow::buildMenus() {
   QMenuBar* bar = window_->menuBar();
+  auto* style = new MenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
   for (const MenuEntry& entry : session_.form().menu.menus()) {
     if (entry.actsWhenClicked) {
       QAction* action = bar->addAction(fromCp1252(entry.caption));

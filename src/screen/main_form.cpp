@@ -156,8 +156,9 @@ MainForm::MainForm() {
   }
 
   // Free space right of the entry row and below it: the radio's state under the entry row's
-  // left half (two lines), the partial check right of the mode box, the rate beside the radio.
-  caption(lblRadio, "", 120, 6900, 5300, 600);
+  // left half (two lines, above where the comment box moves while a keying port is open), the
+  // partial check right of the mode box, the rate beside the radio.
+  caption(lblRadio, "", 120, 6900, 5300, 560);
   lblRadio.visible = false;
   lstPartialCheck.fixedPitch = true;
   place(lstPartialCheck, 12100, 5820, 3020, 1680);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <functional>
 
 #include "gui/scenario_fixture.h"
@@ -75,6 +76,32 @@ TEST_F(ScenarioTest, AnyKeyAfterAnyWayOutOfTheMenusLeavesTheProgramRunning) {
   run->key(Qt::Key_Escape);
   run->key(Qt::Key_Escape);
   run->key(Qt::Key_P, Qt::ControlModifier);  // back to phone after Ctrl+W
+  ASSERT_EQ(run->focused(), run->field("txtCallsign"));
+  logContact("K1ABC", "", "", "012", "SAM");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),
+            (std::vector<std::string>{logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "09/18/2021", "19:35 ")}));
+}
+
+// A shortcut's box that comes up while the menu bar is highlighted takes its own keys: Enter
+// answers it, and the bar gets nothing of it. Each way of leaving the bar highlighted, then F11.
+TEST_F(ScenarioTest, ABoxThatComesUpWhileTheMenuBarIsHighlightedTakesItsOwnKeys) {
+  startRegistered();
+  const std::vector<std::pair<const char*, std::function<void()>>> highlighted = {
+      {"Alt alone", [&] { run->altAlone(); }},
+      {"Alt+F Right (Clear)", [&] { run->key(Qt::Key_F, Qt::AltModifier); run->key(Qt::Key_Right); }},
+      {"Alt+V Alt+C (Clear)", [&] { run->key(Qt::Key_V, Qt::AltModifier); run->key(Qt::Key_C, Qt::AltModifier); }},
+  };
+  for (const auto& [way, highlight] : highlighted) {
+    SCOPED_TRACE(way);
+    highlight();
+    const std::size_t boxesBefore = run->boxes().size(), leftOpenBefore = run->unexpected().size();
+    run->answerOk();
+    run->key(Qt::Key_F11);  // History File Add
+    EXPECT_EQ(run->boxes().size(), boxesBefore + 1);
+    EXPECT_EQ(run->unexpected().size(), leftOpenBefore) << "Enter did not answer the box";
+    for (int i = 0; i < 3 && run->mainWindow()->menuBar()->activeAction(); ++i) run->key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
   ASSERT_EQ(run->focused(), run->field("txtCallsign"));
   logContact("K1ABC", "", "", "012", "SAM");
   EXPECT_EQ(fileLines(folder, "vcqsolog.txt"),

@@ -1,5 +1,5 @@
 // An impatient operator at the keyboard: thousands of keys chosen at random (with a fixed seed,
-// so a failure comes back on every run) through the real windows, every box answered as it comes.
+// so the same keys come on every run) through the real windows, every box answered as it comes.
 // The program must still be running and answering at the end, and every line of its log must be
 // a contact of the log's format.
 
@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <deque>
+#include <memory>
 #include <random>
 
 #include "gui/scenario_fixture.h"
@@ -57,14 +59,75 @@ int fromEnvironment(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
-TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
-  startRegistered();
-  std::mt19937 random(static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)));
-  // A few hundred keys keep the test run short; VC_RANDOM_KEYS=5000 makes a longer session.
-  const int presses = fromEnvironment("VC_RANDOM_KEYS", 300);
+// Presses a queue of keys one after the other as fast as the window takes them. An impatient
+// operator doesn't wait for a message to go out either: while the program sends Morse it handles
+// the window's keys, and the next ones are pressed then, from inside the sending. A function key
+// may start another message over the first; with three going out the operator presses Esc in its
+// place, which stops them. The seed fixes the keys and their order; where within a message a key
+// lands, and so whether a function key meets three messages, follows the clock.
+class ImpatientTypist {
+ public:
+  ImpatientTypist(WindowScenario& run, std::deque<Press> keys) : run_(run), keys_(std::move(keys)) {}
+  // The sending may hold a key press of ours after we are gone; it finds nothing to do then.
+  ~ImpatientTypist() { *alive_ = false; }
+  ImpatientTypist(const ImpatientTypist&) = delete;
+  ImpatientTypist& operator=(const ImpatientTypist&) = delete;
+
+  // Presses every key; false when the program ended on the way.
+  bool pressAll() {
+    pressWhileSending();
+    while (keysLeft()) pressNext(0);
+    return !ended_;
+  }
+  // The last keys pressed, to name what led to a failure.
+  const std::string& lastKeys() const { return lastKeys_; }
+  int pressedWhileSending() const { return pressedWhileSending_; }
+
+ private:
+  bool keysLeft() const { return !keys_.empty() && !ended_; }
+  // One key at the next moment the sending lets the window have its events; each such key
+  // sets up the next first, for a message that key starts in turn.
+  void pressWhileSending() {
+    run_.keying.pump.when([this, alive = alive_] { return *alive && keysLeft(); },
+                          [this] {
+                            ++pressedWhileSending_;
+                            pressWhileSending();
+                            // The messages going out: the first, and one more for each key
+                            // pressed from inside a message that is still running.
+                            pressNext(++keysInsideMessages_);
+                            --keysInsideMessages_;
+                          });
+  }
+  void pressNext(int messagesGoingOut) {
+    const Press next = keys_.front();
+    keys_.pop_front();
+    const bool startsAMessage = next.modifiers == Qt::NoModifier && next.key >= Qt::Key_F1 && next.key <= Qt::Key_F10;
+    press(startsAMessage && messagesGoingOut >= kMostMessages ? Press{Qt::Key_Escape, Qt::NoModifier} : next);
+  }
+  void press(const Press& key) {
+    lastKeys_ += QKeySequence(key.key | key.modifiers).toString().toStdString() + " ";
+    if (lastKeys_.size() > 400) lastKeys_.erase(0, lastKeys_.size() - 400);
+    run_.key(key.key, key.modifiers);
+    ended_ = !run_.mainWindow()->isVisible() && !run_.loginWindow()->isVisible();
+  }
+
+  static constexpr int kMostMessages = 3;
+  WindowScenario& run_;
+  std::deque<Press> keys_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool ended_ = false;
+  std::string lastKeys_;
+  int pressedWhileSending_ = 0;
+  int keysInsideMessages_ = 0;
+};
+
+// Presses `presses` random keys of the seed into the running program, answering every box, and
+// checks that it still runs, answers a command and has a well-formed log.
+void pressRandomKeys(WindowScenario& run, const TempFolder& folder, unsigned seed, int presses) {
+  std::mt19937 random(seed);
   // Exit and the deletions are kept out: their questions are answered No. Other questions get
   // either answer, input boxes a few characters or Cancel.
-  run->answerEveryBox([&](const SeenBox& box) {
+  run.answerEveryBox([&](const SeenBox& box) {
     if (box.question) {
       const bool keptOut = box.text.contains("Exit") || box.text.contains("elete");
       return BoxAnswer{!keptOut && random() % 2 ? BoxAnswer::Action::Yes : BoxAnswer::Action::No, {}, {}};
@@ -75,31 +138,42 @@ TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheL
     return BoxAnswer{};
   });
   const std::vector<Press> keys = keyboard();
-  std::string pressed;  // the last keys, to name what led to a failure
-  for (int i = 0; i < presses; ++i) {
-    const Press press = keys[random() % keys.size()];
-    pressed += QKeySequence(press.key | press.modifiers).toString().toStdString() + " ";
-    if (pressed.size() > 400) pressed.erase(0, pressed.size() - 400);
-    run->key(press.key, press.modifiers);
-    if (!run->mainWindow()->isVisible() && !run->loginWindow()->isVisible())
-      FAIL() << "the program ended after: " << pressed;
-  }
+  std::deque<Press> toPress;
+  for (int i = 0; i < presses; ++i) toPress.push_back(keys[random() % keys.size()]);
+  // Then out of every menu and window; Esc also stops a message still going out.
+  for (int i = 0; i < 6; ++i) toPress.push_back({Qt::Key_Escape, Qt::NoModifier});
+  ImpatientTypist typist(run, std::move(toPress));
+  if (!typist.pressAll()) FAIL() << "the program ended after: " << typist.lastKeys();
+  const std::string pressed = typist.lastKeys();
 
-  // Out of every menu and window, the program answers a command.
-  for (int i = 0; i < 6; ++i) run->key(Qt::Key_Escape);
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << pressed;
-  ASSERT_TRUE(run->mainWindow()->isVisible()) << pressed;
-  const std::size_t boxesBefore = run->boxes().size();
-  run->key(Qt::Key_R, Qt::ControlModifier);
-  ASSERT_GT(run->boxes().size(), boxesBefore) << "Recount did not answer after: " << pressed;
-  const QString answer = run->boxes().back().text;
+  ASSERT_TRUE(run.mainWindow()->isVisible()) << pressed;
+  const std::size_t boxesBefore = run.boxes().size();
+  run.key(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_GT(run.boxes().size(), boxesBefore) << "Recount did not answer after: " << pressed;
+  const QString answer = run.boxes().back().text;
   EXPECT_TRUE(answer.startsWith("RECOUNT has completed") || answer.startsWith("You have nothing to Re-Count"))
       << answer.toStdString();
 
   const std::vector<std::string> lines = fileLines(folder, "vcqsolog.txt");
   for (const std::string& line : lines) EXPECT_TRUE(wellFormed(line)) << line;
-  RecordProperty("contacts", static_cast<int>(lines.size()));
-  RecordProperty("boxes", static_cast<int>(run->boxes().size()));
+  ::testing::Test::RecordProperty("contacts", static_cast<int>(lines.size()));
+  ::testing::Test::RecordProperty("boxes", static_cast<int>(run.boxes().size()));
+  ::testing::Test::RecordProperty("keysWhileSending", typist.pressedWhileSending());
+}
+
+// VC_RANDOM_KEYS_SEED and VC_RANDOM_KEYS=20000 make another or a longer session.
+TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysLeaveTheProgramRunningAndTheLogWellFormed) {
+  startRegistered();
+  pressRandomKeys(*run, folder, static_cast<unsigned>(fromEnvironment("VC_RANDOM_KEYS_SEED", 20261216)),
+                  fromEnvironment("VC_RANDOM_KEYS", 3000));
+}
+
+// This seed once left the history-add box open: with the menu bar still highlighted after Alt+V
+// Alt+C, the Enter that answered the box F11 brought up was handed to the bar.
+TEST_F(ScenarioTest, AnImpatientOperatorsRandomKeysOfSeed11) {
+  startRegistered();
+  pressRandomKeys(*run, folder, 11, 5000);
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ void WindowScenario::settle() const {
   if (!window || !window->isVisible() || QApplication::activeWindow() == window) return;
   if (QApplication::activePopupWidget()) return;  // an open menu holds the keyboard
   window->activateWindow();
-  (void)QTest::qWaitForWindowActive(window, 1000);
+  // Not QTest::qWaitForWindowActive: a menu just closed can still hold the activation when the
+  // platform has already handed it back, and the window counts as active through its menu.
+  (void)QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000);
 }
 
 void WindowScenario::typeAndTab(const QString& text) {
