@@ -41,7 +41,7 @@ void RadioFollower::use(Context& ctx, const RadioSettings& settings) {
   heard_ = false;
   modeChecked_.reset();
   recheckNote_.clear();
-  line_ = {settings.inUse() ? connectingState(radioPlace(settings, radio_->modelName(settings.model))) : "", {}};
+  line_ = {settings.inUse() ? connectingState(place()) : "", {}};
   radio_->use(settings_);
   keying_->radio = settings.inUse() && settings.cw ? radio_ : nullptr;
   keying_->speedChanged();
@@ -59,7 +59,7 @@ void RadioFollower::follow(Context& ctx, const RadioReport& report) {
     line_.note(report.morseProblem);
   } else if (!report.reached) {
     heard_ = false;
-    line_ = {notAnsweringState(radioPlace(settings_, radio_->modelName(settings_.model)), report.problem), {}};
+    line_ = {notAnsweringState(place(), report.problem), {}};
     if (modeChecked_) line_.note(recheckNote_);
   } else {
     const std::string bandAndModeBefore = bandAndMode(form), modeBefore = form.cboMode.text();

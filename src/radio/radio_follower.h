@@ -52,6 +52,8 @@ class RadioFollower {
  private:
   void use(Context& ctx, const RadioSettings& settings);
   void show(MainForm& form) const;
+  // The radio in use, as the radio line names it: "Hamlib NET rigctl, localhost:4532".
+  std::string place() const { return radioPlace(settings_, radio_->modelName(settings_.model)); }
 
   Radio* radio_ = nullptr;
   RadioChooser* chooser_ = nullptr;
