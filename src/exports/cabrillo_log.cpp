@@ -1,5 +1,6 @@
 #include "exports/cabrillo_log.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,31 +24,38 @@ std::string_view modeColumn(ExportMode mode) {
 }
 
 // `text`, already ASCII, padded with spaces to `width` columns.
-void padded(TextCursor& out, std::size_t width, std::string_view text) {
+void padded(TextPen& out, std::size_t width, std::string_view text) {
   out.put(text);
   if (text.size() < width) out.fill(' ', width - text.size());
 }
 
 // `text` in ASCII, padded with spaces to `width` columns.
-void paddedAscii(TextCursor& out, std::size_t width, std::string_view text) {
+void paddedAscii(TextPen& out, std::size_t width, std::string_view text) {
   out.putAscii(text);
   if (text.size() < width) out.fill(' ', width - text.size());
 }
 
 // `text`, already ASCII, after spaces up to `width` columns.
-void alignedRight(TextCursor& out, std::size_t width, std::string_view text) {
+void alignedRight(TextPen& out, std::size_t width, std::string_view text) {
   if (text.size() < width) out.fill(' ', width - text.size());
   out.put(text);
 }
 
 // The words of one side after its report: the chapter (digits) and the name as one word.
-void chapterAndName(TextCursor& out, const Exchange& exchange) {
+void chapterAndName(TextPen& out, const Exchange& exchange) {
   padded(out, kChapterWidth, exchange.chapter);
   out.put(' ');
-  const std::size_t nameStart = out.written();
+  const char* nameStart = out.at();
   putNameToken(out, exchange.name);
-  const std::size_t nameLength = out.written() - nameStart;
+  const std::size_t nameLength = static_cast<std::size_t>(out.at() - nameStart);
   if (nameLength < kNameWidth) out.fill(' ', kNameWidth - nameLength);
+}
+
+// The most bytes chapterAndName() writes: each word at its column's width or its own length,
+// and the space between.
+std::size_t mostChapterAndNameBytes(const Exchange& exchange) {
+  return std::max(kChapterWidth, exchange.chapter.size()) + 1 +
+         std::max({kNameWidth, exchange.name.size(), kEmptyNameToken.size()});
 }
 
 // The station's own side, the same on every line but for its report: the callsign column
@@ -59,18 +67,34 @@ struct SentColumns {
 SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
   SentColumns columns;
   TextCursor callsign(columns.callsign);
-  paddedAscii(callsign, kCallsignWidth, ownCallsign);
-  callsign.put(' ');
+  callsign.write(std::max(kCallsignWidth, ownCallsign.size()) + 1, [&](TextPen& pen) {
+    paddedAscii(pen, kCallsignWidth, ownCallsign);
+    pen.put(' ');
+  });
   callsign.finish();
   TextCursor chapterAndNameColumns(columns.chapterAndName);
-  chapterAndNameColumns.put(' ');
-  chapterAndName(chapterAndNameColumns, sent);
-  chapterAndNameColumns.put(' ');
+  chapterAndNameColumns.write(mostChapterAndNameBytes(sent) + 2, [&](TextPen& pen) {
+    pen.put(' ');
+    chapterAndName(pen, sent);
+    pen.put(' ');
+  });
   chapterAndNameColumns.finish();
   return columns;
 }
 
-void qsoLine(TextCursor& out, const ExportedContact& contact, const SentColumns& sent) {
+// The most bytes qsoLine() writes with the station's columns `sent`: the template's columns,
+// each widened to the longest value a log's fixed field or the band table can give it, and the
+// line end.
+std::size_t mostQsoLineBytes(const SentColumns& sent) {
+  constexpr std::size_t kMostReportColumn = std::max(kReportWidth, QsoRecord::kRptSentWidth);
+  constexpr std::size_t kMostWorkedColumns =
+      std::max(kCallsignWidth, QsoRecord::kCallsignWidth) + 1 + kMostReportColumn + 1 +
+      std::max(kChapterWidth, QsoRecord::kChapterWidth) + 1 + std::max(kNameWidth, QsoRecord::kNameWidth);
+  return sizeof "QSO: " - 1 + kFrequencyWidth + sizeof " PH 2021-09-18 1435 " - 1 + sent.callsign.size() +
+         kMostReportColumn + sent.chapterAndName.size() + kMostWorkedColumns + kLineEnd.size();
+}
+
+void qsoLine(TextPen& out, const ExportedContact& contact, const SentColumns& sent) {
   out.putLiteral("QSO: ");
   alignedRight(out, kFrequencyWidth, contact.band->cabrilloFrequency);
   out.put(' ');
@@ -97,13 +121,15 @@ void qsoLine(TextCursor& out, const ExportedContact& contact, const SentColumns&
 }
 
 void headerLine(TextCursor& out, std::string_view tag, std::string_view value) {
-  out.put(tag);
-  out.put(':');
-  if (!value.empty()) {
-    out.put(' ');
-    out.putAscii(value);
-  }
-  out.put(kLineEnd);
+  out.write(tag.size() + 2 + value.size() + kLineEnd.size(), [&](TextPen& pen) {
+    pen.put(tag);
+    pen.put(':');
+    if (!value.empty()) {
+      pen.put(' ');
+      pen.putAscii(value);
+    }
+    pen.put(kLineEnd);
+  });
 }
 
 // CW, SSB or DIGI when the log holds one mode only, MIXED otherwise (an empty log too).
@@ -127,10 +153,11 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
   std::array<bool, 3> modesSeen{};  // by ExportMode
   const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
+  const std::size_t mostLineBytes = mostQsoLineBytes(sent);
   TextCursor qsoLines(text);
   result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
     modesSeen[static_cast<int>(contact.mode)] = true;
-    qsoLine(qsoLines, contact, sent);
+    qsoLines.write(mostLineBytes, [&](TextPen& pen) { qsoLine(pen, contact, sent); });
     ++result.value.contacts;
   });
   if (!result.ok()) return result;

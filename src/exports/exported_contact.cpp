@@ -192,7 +192,7 @@ std::string asAscii(std::string_view text) {
   return out;
 }
 
-void putNameToken(TextCursor& out, std::string_view name) {
+void putNameToken(TextPen& out, std::string_view name) {
   name = trimmedView(name);
   if (name.empty()) {
     out.put(kEmptyNameToken);

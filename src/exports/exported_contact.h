@@ -97,8 +97,8 @@ std::string asAscii(std::string_view text);
 
 // Writes a name as one word, for formats whose columns are split at spaces: in ASCII, each run
 // of spaces inside it as one "-" ("MARY ANN" gives "MARY-ANN"), and an empty name as
-// kEmptyNameToken.
+// kEmptyNameToken. The word is never longer than the name, or than kEmptyNameToken.
 inline constexpr std::string_view kEmptyNameToken = "-";
-void putNameToken(TextCursor& out, std::string_view name);
+void putNameToken(TextPen& out, std::string_view name);
 
 }  // namespace vc
