@@ -81,9 +81,9 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
 }();
 
 // True when the line has exactly the written layout: every quote and comma of the head in its
-// place, no other double quote in the line. The general reading would then give these same
-// values.
-bool readWrittenLayout(std::string_view line, FieldStarts& starts) {
+// place, no other double quote in the line. The general reading would then give the values of
+// writtenLayoutFields().
+bool hasWrittenLayout(std::string_view line) {
   if (line.size() < kWrittenHead + 1 || line.back() != '"') return false;
   std::uint64_t wrong = 0;
   for (std::size_t start : kStepStarts) {
@@ -91,11 +91,18 @@ bool readWrittenLayout(std::string_view line, FieldStarts& starts) {
     const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
     wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (quoteMarks(word) & ~mask);
   }
-  const std::string_view comment(line.data() + kWrittenHead, line.size() - kWrittenHead - 1);
-  if (wrong != 0 || comment.find('"') != std::string_view::npos) return false;
-  for (std::size_t i = 0; i < kFixedFields; ++i) starts.fixed[i] = line.data() + kHead.valueStarts[i];
-  starts.comment = comment;
-  return true;
+  return wrong == 0 && line.substr(kWrittenHead, line.size() - kWrittenHead - 1).find('"') == std::string_view::npos;
+}
+
+// The fields of a line of the written layout, each at its place in the head. Each is set on its
+// own, not copied from a list: a copy in wide steps of pointers just stored waits for the
+// stores.
+QsoFields writtenLayoutFields(std::string_view line) {
+  const char* at = line.data();
+  const auto& starts = kHead.valueStarts;
+  return {{at + starts[0]}, {at + starts[1]}, {at + starts[2]}, {at + starts[3]}, {at + starts[4]},
+          {at + starts[5]}, {at + starts[6]}, {at + starts[7]}, {at + starts[8]},
+          line.substr(kWrittenHead, line.size() - kWrittenHead - 1)};
 }
 
 }  // namespace
@@ -126,23 +133,25 @@ bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) 
 }
 
 bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
-  FieldStarts starts;
-  if (!readWrittenLayout(line, starts)) {
-    if (!splitQsoLine(line, values_)) return false;
-    // A value at least as wide as its field is cut in place; a narrower one is padded here.
-    char* padded = padded_;
-    for (std::size_t i = 0; i < kFixedFields; ++i) {
-      const std::size_t width = QsoRecord::kFixedWidths[i];
-      const std::string_view value = values_[i];
-      starts.fixed[i] = value.data();
-      if (value.size() >= width) continue;
-      std::memcpy(padded, value.data(), value.size());
-      std::memset(padded + value.size(), ' ', width - value.size());
-      starts.fixed[i] = padded;
-      padded += width;
-    }
-    starts.comment = values_[kFixedFields];
+  if (hasWrittenLayout(line)) {
+    fields = writtenLayoutFields(line);
+    return true;
   }
+  if (!splitQsoLine(line, values_)) return false;
+  // A value at least as wide as its field is cut in place; a narrower one is padded here.
+  FieldStarts starts;
+  char* padded = padded_;
+  for (std::size_t i = 0; i < kFixedFields; ++i) {
+    const std::size_t width = QsoRecord::kFixedWidths[i];
+    const std::string_view value = values_[i];
+    starts.fixed[i] = value.data();
+    if (value.size() >= width) continue;
+    std::memcpy(padded, value.data(), value.size());
+    std::memset(padded + value.size(), ' ', width - value.size());
+    starts.fixed[i] = padded;
+    padded += width;
+  }
+  starts.comment = values_[kFixedFields];
   fields = starts.fields();
   return true;
 }
