@@ -14,13 +14,39 @@ namespace {
 constexpr std::size_t kFrequencyWidth = 5, kCallsignWidth = 13, kReportWidth = 3, kChapterWidth = 3,
                       kNameWidth = 10;
 
-std::string_view modeColumn(ExportMode mode) {
+constexpr std::string_view modeColumn(ExportMode mode) {
   switch (mode) {
     case ExportMode::Phone: return "PH";
     case ExportMode::Cw: return "CW";
     case ExportMode::Digital: return "DG";
   }
   return "";
+}
+
+// "QSO: " and the frequency and mode columns, for every band (in kExportBands) and mode: each
+// line starts with a copy of one of these, of a length known where compiled.
+constexpr std::size_t kLineStartWidth = sizeof "QSO: 14000 PH " - 1;
+constexpr auto kLineStarts = [] {
+  std::array<std::array<char, kLineStartWidth>, kExportBands.size() * kExportModeCount> starts{};
+  for (std::size_t band = 0; band < kExportBands.size(); ++band) {
+    for (std::size_t mode = 0; mode < kExportModeCount; ++mode) {
+      std::array<char, kLineStartWidth>& start = starts[band * kExportModeCount + mode];
+      const std::string_view frequency = kExportBands[band].cabrilloFrequency,
+                             modeText = modeColumn(static_cast<ExportMode>(mode));
+      std::string_view("QSO:").copy(start.data(), 4);
+      for (std::size_t i = 4; i < kLineStartWidth; ++i) start[i] = ' ';
+      frequency.copy(start.data() + 5 + kFrequencyWidth - frequency.size(), frequency.size());
+      modeText.copy(start.data() + 5 + kFrequencyWidth + 1, modeText.size());
+    }
+  }
+  return starts;
+}();
+static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
+                          [](const ExportBand& band) { return band.cabrilloFrequency.size() <= kFrequencyWidth; }));
+
+const std::array<char, kLineStartWidth>& lineStart(const ExportedContact& contact) {
+  const auto band = static_cast<std::size_t>(contact.band - kExportBands.data());
+  return kLineStarts[band * kExportModeCount + static_cast<std::size_t>(contact.mode)];
 }
 
 // `text`, already ASCII, padded with spaces to `width` columns.
@@ -41,14 +67,18 @@ void alignedRight(TextPen& out, std::size_t width, std::string_view text) {
   out.put(text);
 }
 
+// The name's column ends the line on the worked station's side, and a line ends without spaces:
+// the name is then left unpadded.
+enum class NameColumn { Padded, EndsTheLine };
+
 // The words of one side after its report: the chapter (digits) and the name as one word.
-void chapterAndName(TextPen& out, const Exchange& exchange) {
+void chapterAndName(TextPen& out, const Exchange& exchange, NameColumn nameColumn) {
   padded(out, kChapterWidth, exchange.chapter);
   out.put(' ');
   const char* nameStart = out.at();
   putNameToken(out, exchange.name);
   const std::size_t nameLength = static_cast<std::size_t>(out.at() - nameStart);
-  if (nameLength < kNameWidth) out.fill(' ', kNameWidth - nameLength);
+  if (nameColumn == NameColumn::Padded && nameLength < kNameWidth) out.fill(' ', kNameWidth - nameLength);
 }
 
 // The most bytes chapterAndName() writes: each word at its column's width or its own length,
@@ -75,7 +105,7 @@ SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
   TextCursor chapterAndNameColumns(columns.chapterAndName);
   chapterAndNameColumns.write(mostChapterAndNameBytes(sent) + 2, [&](TextPen& pen) {
     pen.put(' ');
-    chapterAndName(pen, sent);
+    chapterAndName(pen, sent, NameColumn::Padded);
     pen.put(' ');
   });
   chapterAndNameColumns.finish();
@@ -90,16 +120,12 @@ std::size_t mostQsoLineBytes(const SentColumns& sent) {
   constexpr std::size_t kMostWorkedColumns =
       std::max(kCallsignWidth, QsoRecord::kCallsignWidth) + 1 + kMostReportColumn + 1 +
       std::max(kChapterWidth, QsoRecord::kChapterWidth) + 1 + std::max(kNameWidth, QsoRecord::kNameWidth);
-  return sizeof "QSO: " - 1 + kFrequencyWidth + sizeof " PH 2021-09-18 1435 " - 1 + sent.callsign.size() +
+  return kLineStartWidth + sizeof "2021-09-18 1435 " - 1 + sent.callsign.size() +
          kMostReportColumn + sent.chapterAndName.size() + kMostWorkedColumns + kLineEnd.size();
 }
 
 void qsoLine(TextPen& out, const ExportedContact& contact, const SentColumns& sent) {
-  out.putLiteral("QSO: ");
-  alignedRight(out, kFrequencyWidth, contact.band->cabrilloFrequency);
-  out.put(' ');
-  out.put(modeColumn(contact.mode));
-  out.put(' ');
+  out.putBytes<kLineStartWidth>(lineStart(contact).data());
   out.putBytes<4>(contact.date);
   out.put('-');
   out.putBytes<2>(contact.date + 4);
@@ -115,8 +141,7 @@ void qsoLine(TextPen& out, const ExportedContact& contact, const SentColumns& se
   out.put(' ');
   alignedRight(out, kReportWidth, contact.received.report);
   out.put(' ');
-  chapterAndName(out, contact.received);
-  while (out.last() == ' ') out.dropLast();
+  chapterAndName(out, contact.received, NameColumn::EndsTheLine);
   out.put(kLineEnd);
 }
 
@@ -133,7 +158,7 @@ void headerLine(TextCursor& out, std::string_view tag, std::string_view value) {
 }
 
 // CW, SSB or DIGI when the log holds one mode only, MIXED otherwise (an empty log too).
-std::string_view categoryMode(const std::array<bool, 3>& modesSeen) {
+std::string_view categoryMode(const std::array<bool, kExportModeCount>& modesSeen) {
   const int seen = modesSeen[0] + modesSeen[1] + modesSeen[2];
   if (seen != 1) return "MIXED";
   if (modesSeen[static_cast<int>(ExportMode::Phone)]) return "SSB";
@@ -151,7 +176,7 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   std::string& text = result.value.text;
   // A QSO: line is about a third longer than the log line it comes from.
   text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
-  std::array<bool, 3> modesSeen{};  // by ExportMode
+  std::array<bool, kExportModeCount> modesSeen{};  // by ExportMode
   const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
   const std::size_t mostLineBytes = mostQsoLineBytes(sent);
   TextCursor qsoLines(text);

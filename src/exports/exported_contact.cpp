@@ -13,19 +13,7 @@
 namespace vc {
 namespace {
 
-// The bands the band box offers, and the WARC bands a hand-edited log may hold.
-constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
-                                             {"80 ", "3500", "80m"},
-                                             {"40 ", "7000", "40m"},
-                                             {"30 ", "10100", "30m"},
-                                             {"20 ", "14000", "20m"},
-                                             {"17 ", "18068", "17m"},
-                                             {"15 ", "21000", "15m"},
-                                             {"12 ", "24890", "12m"},
-                                             {"10 ", "28000", "10m"},
-                                             {"6  ", "50", "6m"},
-                                             {"2  ", "144", "2m"}}};
-static_assert(std::all_of(kBands.begin(), kBands.end(),
+static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
                           [](const ExportBand& band) { return band.key.size() == QsoRecord::kBandWidth; }));
 
 // A band or mode key's three bytes as one number, compared in one step.
@@ -36,14 +24,14 @@ constexpr std::uint32_t keyNumber(const char* key) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(key[2])) << 16;
 }
 
-constexpr std::array<std::uint32_t, kBands.size()> kBandKeys = [] {
-  std::array<std::uint32_t, kBands.size()> keys{};
-  for (std::size_t i = 0; i < kBands.size(); ++i) keys[i] = keyNumber(kBands[i].key.data());
+constexpr std::array<std::uint32_t, kExportBands.size()> kBandKeys = [] {
+  std::array<std::uint32_t, kExportBands.size()> keys{};
+  for (std::size_t i = 0; i < kExportBands.size(); ++i) keys[i] = keyNumber(kExportBands[i].key.data());
   return keys;
 }();
 
 // The mode keys in the order of ExportMode.
-constexpr std::array<std::uint32_t, 3> kModeKeys = {keyNumber("PHN"), keyNumber("CW "), keyNumber("DIG")};
+constexpr std::array<std::uint32_t, kExportModeCount> kModeKeys = {keyNumber("PHN"), keyNumber("CW "), keyNumber("DIG")};
 static_assert(static_cast<int>(ExportMode::Phone) == 0 && static_cast<int>(ExportMode::Cw) == 1 &&
               static_cast<int>(ExportMode::Digital) == 2);
 
@@ -155,7 +143,7 @@ bool copyLogTime(std::string_view field, char* digits) {
 
 const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> key) {
   const std::size_t band = indexOfKey(kBandKeys, keyNumber(key.chars));
-  return band < kBands.size() ? &kBands[band] : nullptr;
+  return band < kExportBands.size() ? &kExportBands[band] : nullptr;
 }
 
 bool holdsSpace(std::string_view text) {
@@ -239,16 +227,20 @@ void putNameToken(TextPen& out, std::string_view name) {
     out.put(kEmptyNameToken);
     return;
   }
+  // Written through a copy of the pen, handed back at the end: moved on per byte, the pen
+  // itself would be stored per byte, as a written byte might be the pen.
+  TextPen pen = out;
   bool afterSpace = false;  // trimmed: a space here is inside the name
   for (char c : name) {
     if (c == ' ') {
       afterSpace = true;
       continue;
     }
-    if (afterSpace) out.put('-');
+    if (afterSpace) pen.put('-');
     afterSpace = false;
-    out.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
+    pen.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
   }
+  out = pen;
 }
 
 }  // namespace vc

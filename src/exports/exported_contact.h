@@ -3,6 +3,7 @@
 // edge and its ADIF name, the mode, the date and time as digits, the exchange of both sides,
 // every text in plain ASCII.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +23,21 @@ struct ExportBand {
   std::string_view adifBand;
 };
 
+// The bands the band box offers, and the WARC bands a hand-edited log may hold.
+inline constexpr std::array<ExportBand, 11> kExportBands{{{"160", "1800", "160m"},
+                                                          {"80 ", "3500", "80m"},
+                                                          {"40 ", "7000", "40m"},
+                                                          {"30 ", "10100", "30m"},
+                                                          {"20 ", "14000", "20m"},
+                                                          {"17 ", "18068", "17m"},
+                                                          {"15 ", "21000", "15m"},
+                                                          {"12 ", "24890", "12m"},
+                                                          {"10 ", "28000", "10m"},
+                                                          {"6  ", "50", "6m"},
+                                                          {"2  ", "144", "2m"}}};
+
 enum class ExportMode { Phone, Cw, Digital };
+inline constexpr std::size_t kExportModeCount = 3;
 
 // This contest's exchange as one station gives it: a signal report, the chapter number (599 for
 // a non-member) and the operator's name. The report and chapter are digits; the name may be
@@ -32,7 +47,7 @@ struct Exchange {
 };
 
 struct ExportedContact {
-  const ExportBand* band = nullptr;
+  const ExportBand* band = nullptr;  // in kExportBands
   ExportMode mode = ExportMode::Phone;
   char date[8];  // yyyymmdd
   char time[4];  // hhmm, UTC

@@ -41,9 +41,12 @@ class TextPen {
     std::memset(at_, c, count);
     at_ += count;
   }
-  // The text in plain ASCII (kAsciiOfByte), one byte for one byte.
+  // The text in plain ASCII (kAsciiOfByte), one byte for one byte. The place is moved on once:
+  // moved on per byte it would be stored per byte, as a written byte might be the pen itself.
   void putAscii(std::string_view text) {
-    for (char c : text) *at_++ = kAsciiOfByte[static_cast<unsigned char>(c)];
+    char* at = at_;
+    for (char c : text) *at++ = kAsciiOfByte[static_cast<unsigned char>(c)];
+    at_ = at;
   }
   // A number in decimal digits; one digit, the common length of a field's length, is written
   // directly.
@@ -55,9 +58,6 @@ class TextPen {
 
   // Where the next byte goes.
   const char* at() const { return at_; }
-  // The last byte written; there must be one.
-  char last() const { return at_[-1]; }
-  void dropLast() { --at_; }
 
  private:
   void putLongNumber(std::size_t value);
