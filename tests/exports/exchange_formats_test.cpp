@@ -117,6 +117,67 @@ TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
   }
 }
 
+TEST(ExchangeFormats, EveryBandAndModeHasItsColumns) {
+  const struct {
+    std::string band, mode, cabrilloStart, adifFields;
+  } cases[] = {
+      {"160", "PHN", "QSO:  1800 PH ", "<BAND:4>160m <MODE:3>SSB "},
+      {"80 ", "CW ", "QSO:  3500 CW ", "<BAND:3>80m <MODE:2>CW "},
+      {"40 ", "DIG", "QSO:  7000 DG ", "<BAND:3>40m <MODE:4>RTTY "},
+      {"30 ", "DIG", "QSO: 10100 DG ", "<BAND:3>30m <MODE:4>RTTY "},
+      {"20 ", "CW ", "QSO: 14000 CW ", "<BAND:3>20m <MODE:2>CW "},
+      {"17 ", "PHN", "QSO: 18068 PH ", "<BAND:3>17m <MODE:3>SSB "},
+      {"15 ", "DIG", "QSO: 21000 DG ", "<BAND:3>15m <MODE:4>RTTY "},
+      {"12 ", "CW ", "QSO: 24890 CW ", "<BAND:3>12m <MODE:2>CW "},
+      {"10 ", "PHN", "QSO: 28000 PH ", "<BAND:3>10m <MODE:3>SSB "},
+      {"6  ", "CW ", "QSO:    50 CW ", "<BAND:2>6m <MODE:2>CW "},
+      {"2  ", "DIG", "QSO:   144 DG ", "<BAND:2>2m <MODE:4>RTTY "},
+      {"2  ", "PHN", "QSO:   144 PH ", "<BAND:2>2m <MODE:3>SSB "},
+      {"160", "DIG", "QSO:  1800 DG ", "<BAND:4>160m <MODE:4>RTTY "},
+  };
+  // All in one log, so that each line is seen to take its own contact's columns.
+  std::string log;
+  for (const auto& c : cases) log += contact(c.band, c.mode);
+  const Result<ExportedLog> cabrilloFile = cabrillo(log), adifFile = adif(log);
+  ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok());
+  std::size_t cabrilloAt = 0, adifAt = 0;
+  for (const auto& c : cases) {
+    cabrilloAt = cabrilloFile.value.text.find("QSO:", cabrilloAt);
+    adifAt = adifFile.value.text.find("<BAND:", adifAt);
+    ASSERT_NE(cabrilloAt, std::string::npos);
+    ASSERT_NE(adifAt, std::string::npos);
+    EXPECT_EQ(cabrilloFile.value.text.substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart) << c.band << c.mode;
+    EXPECT_EQ(adifFile.value.text.substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
+    ++cabrilloAt, ++adifAt;
+  }
+}
+
+TEST(ExchangeFormats, AQsoLineEndsAtTheWorkedStationsName) {
+  // Each name as the program writes it, and in a line of other padding that is read by the
+  // general rules: the line ends with the name's word either way.
+  const struct {
+    std::string writtenName, otherLine, word;
+  } cases[] = {
+      {"SAM    ", "\"K1ABC\",\"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "SAM"},
+      {"JO ANN ", " \"K1ABC\", \"59\",59,\"012\",\"JO ANN\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "JO-ANN"},
+      {"       ", "\"K1ABC\",\"59\",\"59\",\"012\",,\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "-"},
+      {"ABCDEFG", "\"K1ABC\",\"59\",\"59\",\"012\",\"ABCDEFGHIJ\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"",
+       "ABCDEFG"},
+      {"  LEE  ", "\"K1ABC\",\"59\",\"59\",\"012\",\"  LEE\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"DUPE\"", "LEE"},
+  };
+  const std::string lineStart = "QSO: 14000 PH 2021-09-18 1435 VC2ABC         59 123 ALICE      K1ABC          59 012 ";
+  for (const auto& c : cases) {
+    for (const std::string& log :
+         {exchange("K1ABC   ", "59  ", "59  ", "012", c.writtenName), c.otherLine + "\r\n", c.otherLine}) {
+      const Result<ExportedLog> file = cabrillo(log);
+      ASSERT_TRUE(file.ok()) << log;
+      const std::size_t at = file.value.text.find("QSO:");
+      EXPECT_EQ(file.value.text.substr(at, file.value.text.find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
+          << log;
+    }
+  }
+}
+
 TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
   const struct {
     std::string secondLine, named;
@@ -124,6 +185,13 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {contact("UV ", "PHN"), "the band \"UV\""},
       {contact("5  ", "PHN"), "the band \"5\""},
       {contact("20 ", "SSB"), "the mode \"SSB\""},
+      // Keys that start as a band or mode key does and go on otherwise.
+      {contact("16 ", "PHN"), "the band \"16\""},
+      {contact("1  ", "PHN"), "the band \"1\""},
+      {contact("20 ", "PXN"), "the mode \"PXN\""},
+      {contact("20 ", "C  "), "the mode \"C\""},
+      {contact("20 ", "DI "), "the mode \"DI\""},
+      {contact("20 ", "phn"), "the mode \"phn\""},
       {contact("20 ", "PHN", "          "), "holds no date"},
       {contact("20 ", "PHN", "13/18/2021"), "the date \"13/18/2021\""},
       {contact("20 ", "PHN", "Sept 18   "), "the date \"Sept 18\""},
