@@ -13,9 +13,10 @@ enum class ValueText { ToAscii, Ascii };
 
 // "<NAME:length>value ", the value in ASCII; an empty value is left out. The ASCII form has
 // one byte for each byte of the value, so the length is the value's own. `opening` is the
-// field's "<NAME:".
+// field's "<NAME:". Always compiled into the record: called, it would take the pen from memory
+// and put it back for every field, and its byte after byte.
 template <std::size_t N>
-void field(TextPen& out, const char (&opening)[N], std::string_view value, ValueText valueText = ValueText::ToAscii) {
+[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value, ValueText valueText = ValueText::ToAscii) {
   if (value.empty()) return;
   out.putLiteral(opening);
   out.putNumber(value.size());
