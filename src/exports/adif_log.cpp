@@ -16,7 +16,8 @@ enum class ValueText { ToAscii, Ascii };
 // field's "<NAME:". Always compiled into the record: called, it would take the pen from memory
 // and put it back for every field, and its byte after byte.
 template <std::size_t N>
-[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value, ValueText valueText = ValueText::ToAscii) {
+[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value,
+                                         ValueText valueText = ValueText::ToAscii) {
   if (value.empty()) return;
   out.putLiteral(opening);
   out.putNumber(value.size());

@@ -31,7 +31,8 @@ constexpr std::array<std::uint32_t, kExportBands.size()> kBandKeys = [] {
 }();
 
 // The mode keys in the order of ExportMode.
-constexpr std::array<std::uint32_t, kExportModeCount> kModeKeys = {keyNumber("PHN"), keyNumber("CW "), keyNumber("DIG")};
+constexpr std::array<std::uint32_t, kExportModeCount> kModeKeys = {keyNumber("PHN"), keyNumber("CW "),
+                                                                   keyNumber("DIG")};
 static_assert(static_cast<int>(ExportMode::Phone) == 0 && static_cast<int>(ExportMode::Cw) == 1 &&
               static_cast<int>(ExportMode::Digital) == 2);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Appends an export's text to a string. The text is written a record at a time: the cursor
-// makes room for the longest the record can be once, and a pen writes the record's pieces into
+// makes room once for the longest the record can be, and a pen writes the record's pieces into
 // that room with no check per piece. The pen's place is a plain pointer the compiler keeps in a
 // register, so a record of a few dozen small pieces costs a few dozen copies and nothing more.
 
@@ -65,6 +65,7 @@ class TextPen {
   char* at_;
 };
 
+// The string the text goes to, and where in it the next record goes.
 class TextCursor {
  public:
   // Writes after the text `out` already holds; `out` holds exactly the text written once

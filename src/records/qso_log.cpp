@@ -91,7 +91,8 @@ bool hasWrittenLayout(std::string_view line) {
     const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
     wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (quoteMarks(word) & ~mask);
   }
-  return wrong == 0 && line.substr(kWrittenHead, line.size() - kWrittenHead - 1).find('"') == std::string_view::npos;
+  const std::string_view comment = line.substr(kWrittenHead, line.size() - kWrittenHead - 1);
+  return wrong == 0 && comment.find('"') == std::string_view::npos;
 }
 
 // The fields of a line of the written layout, each at its place in the head. Each is set on its
