@@ -166,41 +166,20 @@ std::string_view categoryMode(const std::array<bool, kExportModeCount>& modesSee
   return "DIGI";
 }
 
-}  // namespace
-
-Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view logBytes) {
-  Result<ExportedLog> result;
+// The header from the login record and the categories, naming `mode` as the category mode;
+// returns where that name starts in the text.
+std::size_t header(TextCursor& out, const CabrilloStation& station, std::string_view mode) {
   const LoginRecord& login = station.login;
-  if ((result.error = exportableStation(login))) return result;
-  const std::string_view ownCallsign = trimmedView(login.callsign);
-  std::string& text = result.value.text;
-  // A QSO: line is about a third longer than the log line it comes from.
-  text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
-  std::array<bool, kExportModeCount> modesSeen{};  // by ExportMode
-  const SentColumns sent = sentColumns(ownCallsign, {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
-  const std::size_t mostLineBytes = mostQsoLineBytes(sent);
-  TextCursor qsoLines(text);
-  result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
-    modesSeen[static_cast<int>(contact.mode)] = true;
-    qsoLines.write(mostLineBytes, [&](TextPen& pen) { qsoLine(pen, contact, sent); });
-    ++result.value.contacts;
-  });
-  if (!result.ok()) return result;
-  headerLine(qsoLines, "END-OF-LOG", "");
-  qsoLines.finish();
-
-  // The header names the modes the lines hold, so it goes in front of them once they are written.
   const CabrilloCategories& categories = station.categories;
-  std::string header;
-  TextCursor out(header);
   headerLine(out, "START-OF-LOG", "3.0");
   headerLine(out, "CONTEST", station.contestId);
-  headerLine(out, "CALLSIGN", ownCallsign);
+  headerLine(out, "CALLSIGN", trimmedView(login.callsign));
   headerLine(out, "LOCATION", login.state);
   headerLine(out, "CATEGORY-OPERATOR", "SINGLE-OP");
   headerLine(out, "CATEGORY-ASSISTED", categories.assisted);
   headerLine(out, "CATEGORY-BAND", categories.band);
-  headerLine(out, "CATEGORY-MODE", categoryMode(modesSeen));
+  const std::size_t modeAt = out.size() + sizeof "CATEGORY-MODE: " - 1;
+  headerLine(out, "CATEGORY-MODE", mode);
   headerLine(out, "CATEGORY-POWER", categories.power);
   headerLine(out, "CATEGORY-TRANSMITTER", categories.transmitter);
   headerLine(out, "CLAIMED-SCORE", std::to_string(station.claimedScore));
@@ -212,8 +191,43 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   headerLine(out, "ADDRESS-POSTALCODE", login.zip);
   headerLine(out, "EMAIL", login.email);
   headerLine(out, "CREATED-BY", station.createdBy);
+  return modeAt;
+}
+
+}  // namespace
+
+Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view logBytes) {
+  Result<ExportedLog> result;
+  const LoginRecord& login = station.login;
+  if ((result.error = exportableStation(login))) return result;
+  std::string& text = result.value.text;
+  // A QSO: line is about a third longer than the log line it comes from.
+  text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
+  TextCursor out(text);
+  // The header names the modes the lines hold, known only once all are read. It is written
+  // first with the modes of the lines read so far, and its mode is rewritten whenever a line
+  // brings a new one: at most three times, moving only the lines before that one, where putting
+  // the header in front at the end would move the whole text.
+  std::array<bool, kExportModeCount> modesSeen{};  // by ExportMode
+  std::string_view modeWritten = categoryMode(modesSeen);
+  const std::size_t modeAt = header(out, station, modeWritten);
+  const SentColumns sent =
+      sentColumns(trimmedView(login.callsign), {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
+  const std::size_t mostLineBytes = mostQsoLineBytes(sent);
+  result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
+    bool& seen = modesSeen[static_cast<int>(contact.mode)];
+    if (!seen) {
+      seen = true;
+      const std::string_view mode = categoryMode(modesSeen);
+      out.rewrite(modeAt, modeWritten.size(), mode);
+      modeWritten = mode;
+    }
+    out.write(mostLineBytes, [&](TextPen& pen) { qsoLine(pen, contact, sent); });
+    ++result.value.contacts;
+  });
+  if (!result.ok()) return result;
+  headerLine(out, "END-OF-LOG", "");
   out.finish();
-  text.insert(0, header);
   return result;
 }
 

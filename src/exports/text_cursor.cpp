@@ -31,4 +31,13 @@ TextCursor::TextCursor(std::string& out) : out_(out), at_(out.size()) {}
 
 void TextCursor::grow(std::size_t count) { out_.resize(at_ + count + kGrowthStep); }
 
+void TextCursor::rewrite(std::size_t at, std::size_t count, std::string_view text) {
+  assert(at + count <= at_);
+  if (text.size() > count) room(text.size() - count);
+  char* const start = out_.data() + at;
+  std::memmove(start + text.size(), start + count, at_ - at - count);
+  std::memcpy(start, text.data(), text.size());
+  at_ = at_ - count + text.size();
+}
+
 }  // namespace vc

@@ -88,6 +88,13 @@ class TextCursor {
     write(text.size(), [&](TextPen& pen) { pen.put(text); });
   }
 
+  // How many bytes the text holds so far.
+  std::size_t size() const { return at_; }
+
+  // Replaces the `count` bytes written at `at` with `text`, moving whatever was written after
+  // them: for a piece of an early line that only later text decides.
+  void rewrite(std::size_t at, std::size_t count, std::string_view text);
+
   // Cuts `out` to the text written.
   void finish() { out_.resize(at_); }
 

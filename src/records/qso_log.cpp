@@ -6,11 +6,15 @@
 #include <cstring>
 #include <vector>
 
+#include "records/byte_words.h"
 #include "records/line_format.h"
 #include "records/text_file.h"
 
 namespace vc {
 namespace {
+
+using byte_words::eightBytes;
+using byte_words::marksOf;
 
 constexpr std::size_t kFixedFields = QsoRecord::kFieldCount - 1;
 
@@ -56,20 +60,6 @@ constexpr WrittenHead kHead = [] {
   return head;
 }();
 
-std::uint64_t eightBytes(const void* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-// The top bit of every byte of `word` that is a double quote, and no other bit: the quotes
-// become zero bytes, and a zero byte alone keeps its top bit clear through the addition.
-std::uint64_t quoteMarks(std::uint64_t word) {
-  constexpr std::uint64_t kQuotes = 0x2222222222222222, kLow7 = 0x7F7F7F7F7F7F7F7F;
-  const std::uint64_t x = word ^ kQuotes;
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
 // Where the eight-byte steps over the head start: every eighth byte, the last step
 // overlapping the one before so that it ends with the head.
 constexpr std::size_t kHeadSteps = (kWrittenHead + 7) / 8;
@@ -89,7 +79,7 @@ bool hasWrittenLayout(std::string_view line) {
   for (std::size_t start : kStepStarts) {
     const std::uint64_t word = eightBytes(line.data() + start);
     const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
-    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (quoteMarks(word) & ~mask);
+    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (marksOf(word, '"') & ~mask);
   }
   const std::string_view comment = line.substr(kWrittenHead, line.size() - kWrittenHead - 1);
   return wrong == 0 && comment.find('"') == std::string_view::npos;

@@ -90,6 +90,33 @@ TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
   }
 }
 
+// The header comes before the lines but names the modes of all of them: a second mode first
+// logged deep into a long log changes it, and every line stays whole and in its place.
+TEST(ExchangeFormats, AModeFirstLoggedLateChangesTheHeaderAndNoLine) {
+  auto qsoLines = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find("QSO:"); at != std::string::npos; at = text.find("QSO:", at + 1))
+      lines.push_back(text.substr(at, text.find("\r\n", at) + 2 - at));
+    return lines;
+  };
+  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text).at(0),
+                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text).at(0);
+  std::string log;
+  for (int i = 0; i < 3000; ++i) log += contact("20 ", "CW ");
+  log += contact("40 ", "PHN");
+  for (int i = 0; i < 100; ++i) log += contact("20 ", "CW ");
+  const Result<ExportedLog> file = cabrillo(log);
+  ASSERT_TRUE(file.ok());
+  const std::string mixedFromTheStart = cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text;
+  const std::string header = mixedFromTheStart.substr(0, mixedFromTheStart.find("QSO:"));
+  EXPECT_NE(header.find("\r\nCATEGORY-MODE: MIXED\r\n"), std::string::npos);
+  EXPECT_EQ(file.value.text.substr(0, file.value.text.find("QSO:")), header);
+  const std::vector<std::string> lines = qsoLines(file.value.text);
+  ASSERT_EQ(lines.size(), 3101u);
+  for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], i == 3000 ? phone : cw) << "line " << i;
+  EXPECT_TRUE(file.value.text.ends_with(cw + "END-OF-LOG:\r\n"));
+}
+
 TEST(ExchangeFormats, DigitalContactsTakeTheConfiguredAdifMode) {
   const Result<ExportedLog> file = adif(contact("20 ", "DIG"), "PSK");
   ASSERT_TRUE(file.ok());
@@ -219,6 +246,14 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {exchange("K1ABC   ", "5 9 ", "59  ", "012"), "the report sent \"5 9\""},
       {exchange("K1ABC   ", "59  ", "59  ", "-12"), "the chapter \"-12\""},
       {exchange("K1ABC   ", "59  ", "59  ", "   "), "holds no chapter"},
+      // Fields are looked at eight bytes at once: bytes next to the digits, bytes above 127
+      // whose low bits are a digit's, a space inside a value padded on both sides.
+      {exchange("K1ABC   ", "5:9 ", "59  ", "012"), "the report sent \"5:9\""},
+      {exchange("K1ABC   ", "59  ", " 5/ ", "012"), "the report received \"5/\""},
+      {exchange("K1ABC   ", "\xB5\xB9  ", "59  ", "012"), "the report sent \"\xB5\xB9\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "1 2"), "the chapter \"1 2\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "01\xB2"), "the chapter \"01\xB2\""},
+      {exchange(" K1 ABC ", "59  ", "59  ", "012"), "the callsign \"K1 ABC\""},
       {"\"K1ABC\",\"59\"\r\n", "is not a contact of ten values in double quotes; nothing was exported"},
   };
   for (const auto& c : cases) {
@@ -228,6 +263,26 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       EXPECT_NE(file.error->description.find("Line 2 of vcqsolog.txt"), std::string::npos) << file.error->description;
       EXPECT_NE(file.error->description.find(c.named), std::string::npos) << file.error->description;
     }
+  }
+}
+
+// A value is taken without the spaces that pad it on either side, wherever they stand in its
+// field, and a full field is taken whole.
+TEST(ExchangeFormats, PaddingOnEitherSideIsNotPartOfAValue) {
+  const struct {
+    std::string call, sent, received, chapter, adifFields;
+  } cases[] = {
+      {"  VE3A  ", "  59", " 5  ", " 1 ", "<CALL:4>VE3A <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m <MODE:3>SSB "
+                                          "<RST_SENT:2>59 <RST_RCVD:1>5 <NAME:3>SAM <SRX_STRING:1>1 "},
+      {"       X", "5999", "   9", "  7", "<CALL:1>X <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m <MODE:3>SSB "
+                                          "<RST_SENT:4>5999 <RST_RCVD:1>9 <NAME:3>SAM <SRX_STRING:1>7 "},
+      {"KB0QQQQQ", "0   ", "0000", "000", "<CALL:8>KB0QQQQQ <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m "
+                                          "<MODE:3>SSB <RST_SENT:1>0 <RST_RCVD:4>0000 <NAME:3>SAM <SRX_STRING:3>000 "},
+  };
+  for (const auto& c : cases) {
+    const Result<ExportedLog> file = adif(exchange(c.call, c.sent, c.received, c.chapter));
+    ASSERT_TRUE(file.ok()) << file.error->description;
+    EXPECT_NE(file.value.text.find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text;
   }
 }
 
