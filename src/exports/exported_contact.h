@@ -86,11 +86,9 @@ Failure forEachExportedContact(std::string_view logBytes, const LoginRecord& log
   ExportedContact contact;
   contact.sent.chapter = trimmedView(login.chapterNumber);
   contact.sent.name = trimmedView(login.name);
-  QsoLineReader reader;
-  QsoFields fields;
-  forEachLine(logBytes, [&](std::string_view line, int lineNumber) {
-    if (!reader.read(line, fields)) failure = unexportableLine(lineNumber);
-    else failure = exportedContact(fields, lineNumber, contact);
+  forEachQsoLine(logBytes, [&](const QsoFields* fields, int lineNumber) {
+    if (!fields) failure = unexportableLine(lineNumber);
+    else failure = exportedContact(*fields, lineNumber, contact);
     if (failure) return false;
     visit(static_cast<const ExportedContact&>(contact));
     return true;

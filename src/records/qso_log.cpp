@@ -70,19 +70,44 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
   return starts;
 }();
 
-// True when the line has exactly the written layout: every quote and comma of the head in its
-// place, no other double quote in the line. The general reading would then give the values of
-// writtenLayoutFields().
-bool hasWrittenLayout(std::string_view line) {
-  if (line.size() < kWrittenHead + 1 || line.back() != '"') return false;
+// True when the head at `at` has every quote and comma in its place and no other double quote
+// or line end. The head's bytes must be there to read; where the line ends need not be known.
+bool headHasWrittenLayout(const char* at) {
   std::uint64_t wrong = 0;
   for (std::size_t start : kStepStarts) {
-    const std::uint64_t word = eightBytes(line.data() + start);
+    const std::uint64_t word = eightBytes(at + start);
     const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
-    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (marksOf(word, '"') & ~mask);
+    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (marksOf(word, '"') & ~mask) |
+             marksOf(word, '\n');
   }
+  return wrong == 0;
+}
+
+// True when the line has exactly the written layout: the head's, and no other double quote in
+// the line than the comment's closing one at its end. The general reading would then give the
+// values of writtenLayoutFields().
+bool hasWrittenLayout(std::string_view line) {
+  if (line.size() < kWrittenHead + 1 || line.back() != '"' || !headHasWrittenLayout(line.data())) return false;
   const std::string_view comment = line.substr(kWrittenHead, line.size() - kWrittenHead - 1);
-  return wrong == 0 && comment.find('"') == std::string_view::npos;
+  return comment.find('"') == std::string_view::npos;
+}
+
+// The line of the written layout that starts at `start` (as lineAt() would cut it), or an
+// empty line when the line there has any other layout. The line's end and its comment's closing
+// quote are found in one pass: the head is checked in place first, then the comment is read to
+// its first double quote, which must end the line.
+LineAt writtenLayoutLineAt(std::string_view bytes, std::size_t start) {
+  if (bytes.size() - start <= kWrittenHead || !headHasWrittenLayout(bytes.data() + start)) return {};
+  // Comments are a few bytes long: a plain loop beats a library call.
+  std::size_t close = start + kWrittenHead;
+  while (close < bytes.size() && bytes[close] != '"' && bytes[close] != '\n') ++close;
+  if (close == bytes.size() || bytes[close] != '"') return {};
+  const std::string_view line = bytes.substr(start, close + 1 - start);
+  const std::string_view after = bytes.substr(close + 1, 2);
+  if (after.empty() || after == "\r") return {line, bytes.size()};
+  if (after[0] == '\n') return {line, close + 2};
+  if (after == "\r\n") return {line, close + 3};
+  return {};
 }
 
 // The fields of a line of the written layout, each at its place in the head. Each is set on its
@@ -121,6 +146,18 @@ Result<int> CountLogLines(const DataFolder& folder) {
 
 bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) {
   return splitValueViews(line, values) && values.size() == QsoRecord::kFieldCount;
+}
+
+LineAt QsoLineReader::readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact) {
+  const LineAt written = writtenLayoutLineAt(bytes, start);
+  if (!written.line.empty()) {
+    fields = writtenLayoutFields(written.line);
+    isContact = true;
+    return written;
+  }
+  const LineAt any = lineAt(bytes, start);
+  isContact = read(any.line, fields);
+  return any;
 }
 
 bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
