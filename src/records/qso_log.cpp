@@ -6,15 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "records/byte_words.h"
 #include "records/line_format.h"
 #include "records/text_file.h"
 
 namespace vc {
 namespace {
-
-using byte_words::eightBytes;
-using byte_words::marksOf;
 
 constexpr std::size_t kFixedFields = QsoRecord::kFieldCount - 1;
 
@@ -60,27 +56,39 @@ constexpr WrittenHead kHead = [] {
   return head;
 }();
 
-// Where the eight-byte steps over the head start: every eighth byte, the last step
+// Sixteen bytes looked at in one step: the compiler's vector type, one SSE2 register on x86.
+// Comparing two gives -1 in every byte where they are equal and 0 elsewhere.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+
+Bytes16 sixteenBytes(const void* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+// Where the sixteen-byte steps over the head start: every sixteenth byte, the last step
 // overlapping the one before so that it ends with the head.
-constexpr std::size_t kHeadSteps = (kWrittenHead + 7) / 8;
+constexpr std::size_t kHeadSteps = (kWrittenHead + 15) / 16;
 constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
-  static_assert(kWrittenHead >= 8);
+  static_assert(kWrittenHead >= 16);
   std::array<std::size_t, kHeadSteps> starts{};
-  for (std::size_t i = 0; i < kHeadSteps; ++i) starts[i] = std::min(8 * i, kWrittenHead - 8);
+  for (std::size_t i = 0; i < kHeadSteps; ++i) starts[i] = std::min(16 * i, kWrittenHead - 16);
   return starts;
 }();
 
 // True when the head at `at` has every quote and comma in its place and no other double quote
 // or line end. The head's bytes must be there to read; where the line ends need not be known.
+// It runs for every line of the log: sixteen bytes a step, not byte after byte.
 bool headHasWrittenLayout(const char* at) {
-  std::uint64_t wrong = 0;
+  Bytes16 wrong{};
   for (std::size_t start : kStepStarts) {
-    const std::uint64_t word = eightBytes(at + start);
-    const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
-    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (marksOf(word, '"') & ~mask) |
-             marksOf(word, '\n');
+    const Bytes16 bytes = sixteenBytes(at + start), mask = sixteenBytes(kHead.mask.data() + start);
+    wrong |= (mask & (bytes != sixteenBytes(kHead.bytes.data() + start))) |
+             (~mask & ((bytes == '"') | (bytes == '\n')));
   }
-  return wrong == 0;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &wrong, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
 }
 
 // True when the line has exactly the written layout: the head's, and no other double quote in
