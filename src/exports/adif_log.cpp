@@ -13,10 +13,11 @@ enum class ValueText { ToAscii, Ascii };
 
 // "<NAME:length>value ", the value in ASCII; an empty value is left out. The ASCII form has
 // one byte for each byte of the value, so the length is the value's own. `opening` is the
-// field's "<NAME:".
+// field's "<NAME:". Always compiled into the record: called, it would take the pen from memory
+// and put it back for every field, and its byte after byte.
 template <std::size_t N>
-void field(TextCursor& out, const char (&opening)[N], std::string_view value,
-           ValueText valueText = ValueText::ToAscii) {
+[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value,
+                                         ValueText valueText = ValueText::ToAscii) {
   if (value.empty()) return;
   out.putLiteral(opening);
   out.putNumber(value.size());
@@ -24,6 +25,12 @@ void field(TextCursor& out, const char (&opening)[N], std::string_view value,
   if (valueText == ValueText::Ascii) out.put(value);
   else out.putAscii(value);
   out.put(' ');
+}
+
+// The same field on its own, in the header.
+template <std::size_t N>
+void field(TextCursor& out, const char (&opening)[N], std::string_view value) {
+  out.write(N + TextPen::kMostNumberDigits + 2 + value.size(), [&](TextPen& pen) { field(pen, opening, value); });
 }
 
 std::string_view adifMode(ExportMode mode, const AdifStation& station) {
@@ -48,8 +55,20 @@ std::string stationFields(const AdifStation& station) {
   return fields;
 }
 
-void record(TextCursor& out, const ExportedContact& contact, const AdifStation& station,
-            std::string_view ownFields) {
+// The most bytes a field's frame takes in a record: the longest opening ("<SRX_STRING:"), the
+// value's length in digits, ">" and the space after the value.
+constexpr std::size_t kMostFieldFrame = sizeof "<SRX_STRING:" - 1 + TextPen::kMostNumberDigits + 2;
+
+// The most bytes record() writes for the contact: ten fields, each with its frame and a value
+// from a fixed field of the log (none longer than the widest field, the date's), then the mode,
+// the comment, the station's own fields and the record's end.
+std::size_t mostRecordBytes(const ExportedContact& contact, std::string_view mode, std::string_view ownFields) {
+  constexpr std::size_t kFields = 10;
+  return kFields * (kMostFieldFrame + QsoRecord::kQsoDateWidth) + mode.size() + contact.comment.size() +
+         ownFields.size() + sizeof "<EOR>" + kLineEnd.size();
+}
+
+void record(TextPen& out, const ExportedContact& contact, std::string_view mode, std::string_view ownFields) {
   field(out, "<CALL:", contact.callsign);
   out.putLiteral("<QSO_DATE:8>");
   out.putBytes<sizeof contact.date>(contact.date);
@@ -57,7 +76,7 @@ void record(TextCursor& out, const ExportedContact& contact, const AdifStation& 
   out.putBytes<sizeof contact.time>(contact.time);
   out.put(' ');
   field(out, "<BAND:", contact.band->adifBand, ValueText::Ascii);
-  field(out, "<MODE:", adifMode(contact.mode, station));
+  field(out, "<MODE:", mode);
   field(out, "<RST_SENT:", contact.sent.report, ValueText::Ascii);
   field(out, "<RST_RCVD:", contact.received.report, ValueText::Ascii);
   field(out, "<NAME:", contact.received.name);
@@ -71,10 +90,12 @@ void record(TextCursor& out, const ExportedContact& contact, const AdifStation& 
 // Header text before the first field, in ASCII: a "<" there would open a field, so it is
 // written "&lt;".
 void headerText(TextCursor& out, std::string_view text) {
-  for (char c : asAscii(text)) {
-    if (c == '<') out.putLiteral("&lt;");
-    else out.put(c);
-  }
+  out.write(text.size() * (sizeof "&lt;" - 1), [&](TextPen& pen) {
+    for (char c : asAscii(text)) {
+      if (c == '<') pen.putLiteral("&lt;");
+      else pen.put(c);
+    }
+  });
 }
 
 }  // namespace
@@ -94,11 +115,13 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   field(out, "<PROGRAMID:", station.programName);
   field(out, "<PROGRAMVERSION:", station.programVersion);
   field(out, "<CREATED_TIMESTAMP:", station.createdTimestamp);
-  out.putLiteral("<EOH>");
+  out.put("<EOH>");
   out.put(kLineEnd);
   const std::string ownFields = stationFields(station);
   result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
-    record(out, contact, station, ownFields);
+    const std::string_view mode = adifMode(contact.mode, station);
+    out.write(mostRecordBytes(contact, mode, ownFields),
+              [&](TextPen& pen) { record(pen, contact, mode, ownFields); });
     ++result.value.contacts;
   });
   out.finish();

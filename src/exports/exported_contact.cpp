@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -12,20 +13,58 @@
 namespace vc {
 namespace {
 
-// The bands the band box offers, and the WARC bands a hand-edited log may hold.
-constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
-                                             {"80 ", "3500", "80m"},
-                                             {"40 ", "7000", "40m"},
-                                             {"30 ", "10100", "30m"},
-                                             {"20 ", "14000", "20m"},
-                                             {"17 ", "18068", "17m"},
-                                             {"15 ", "21000", "15m"},
-                                             {"12 ", "24890", "12m"},
-                                             {"10 ", "28000", "10m"},
-                                             {"6  ", "50", "6m"},
-                                             {"2  ", "144", "2m"}}};
-static_assert(std::all_of(kBands.begin(), kBands.end(),
+static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
                           [](const ExportBand& band) { return band.key.size() == QsoRecord::kBandWidth; }));
+
+// A band or mode key's three bytes as one number, compared in one step.
+static_assert(QsoRecord::kBandWidth == 3 && QsoRecord::kModeWidth == 3);
+constexpr std::uint32_t keyNumber(const char* key) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(key[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(key[2])) << 16;
+}
+
+constexpr std::array<std::uint32_t, kExportBands.size()> kBandKeys = [] {
+  std::array<std::uint32_t, kExportBands.size()> keys{};
+  for (std::size_t i = 0; i < kExportBands.size(); ++i) keys[i] = keyNumber(kExportBands[i].key.data());
+  return keys;
+}();
+
+// The mode keys in the order of ExportMode.
+constexpr std::array<std::uint32_t, kExportModeCount> kModeKeys = {keyNumber("PHN"), keyNumber("CW "),
+                                                                   keyNumber("DIG")};
+static_assert(static_cast<int>(ExportMode::Phone) == 0 && static_cast<int>(ExportMode::Cw) == 1 &&
+              static_cast<int>(ExportMode::Digital) == 2);
+
+// The one mode key a mode field can be by its first byte, or kModeKeys.size(): the keys start
+// with different letters, so the field is then compared with that key alone, and the mode is
+// found with no branch on which one it is (a log's modes come in no order).
+constexpr std::array<std::uint8_t, 256> kModeOfFirstByte = [] {
+  std::array<std::uint8_t, 256> modes{};
+  modes.fill(kModeKeys.size());
+  for (std::size_t i = 0; i < kModeKeys.size(); ++i) {
+    const std::uint32_t firstByte = kModeKeys[i] & 0xFF;
+    if (modes[firstByte] != kModeKeys.size()) throw "two mode keys start with the same letter";
+    modes[firstByte] = static_cast<std::uint8_t>(i);
+  }
+  return modes;
+}();
+
+// The mode of the key, or kModeKeys.size().
+std::size_t modeOfKey(FixedField<QsoRecord::kModeWidth> key) {
+  const std::size_t mode = kModeOfFirstByte[static_cast<unsigned char>(key.chars[0])];
+  return mode < kModeKeys.size() && kModeKeys[mode] == keyNumber(key.chars) ? mode : kModeKeys.size();
+}
+
+// Where `key` stands in `keys`, or keys.size(). Every key is compared, with no stop at the
+// match: a log's bands come in no order, and a search that stops would guess wrong where to
+// stop for most contacts.
+template <std::size_t N>
+std::size_t indexOfKey(const std::array<std::uint32_t, N>& keys, std::uint32_t key) {
+  std::size_t found = N;
+  for (std::size_t i = 0; i < N; ++i) found = keys[i] == key ? i : found;
+  return found;
+}
 
 FileError refused(std::string_view where, std::string_view what, std::string_view value) {
   if (value.empty())
@@ -103,11 +142,9 @@ bool copyLogTime(std::string_view field, char* digits) {
   return true;
 }
 
-// Every band key has the field's width, so three bytes are compared without a call.
 const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> key) {
-  for (const ExportBand& band : kBands)
-    if (std::memcmp(band.key.data(), key.chars, QsoRecord::kBandWidth) == 0) return &band;
-  return nullptr;
+  const std::size_t band = indexOfKey(kBandKeys, keyNumber(key.chars));
+  return band < kExportBands.size() ? &kExportBands[band] : nullptr;
 }
 
 bool holdsSpace(std::string_view text) {
@@ -130,16 +167,9 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
   contact.band = bandOfKey(record.Band);
   if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(record.Band));
 
-  const std::string_view modeKey = record.Mode;
-  if (modeKey == "PHN") {
-    contact.mode = ExportMode::Phone;
-  } else if (modeKey == "CW ") {
-    contact.mode = ExportMode::Cw;
-  } else if (modeKey == "DIG") {
-    contact.mode = ExportMode::Digital;
-  } else {
-    return refused(logLine(lineNumber), "mode", trimmedView(modeKey));
-  }
+  const std::size_t mode = modeOfKey(record.Mode);
+  if (mode == kModeKeys.size()) return refused(logLine(lineNumber), "mode", trimmedView(record.Mode));
+  contact.mode = static_cast<ExportMode>(mode);
 
   if (!contact.dateRead || std::memcmp(contact.dateReadFrom, record.QsoDate.chars, sizeof contact.dateReadFrom) != 0) {
     contact.dateRead = false;
@@ -192,22 +222,26 @@ std::string asAscii(std::string_view text) {
   return out;
 }
 
-void putNameToken(TextCursor& out, std::string_view name) {
+void putNameToken(TextPen& out, std::string_view name) {
   name = trimmedView(name);
   if (name.empty()) {
     out.put(kEmptyNameToken);
     return;
   }
+  // Written through a copy of the pen, handed back at the end: moved on per byte, the pen
+  // itself would be stored per byte, as a written byte might be the pen.
+  TextPen pen = out;
   bool afterSpace = false;  // trimmed: a space here is inside the name
   for (char c : name) {
     if (c == ' ') {
       afterSpace = true;
       continue;
     }
-    if (afterSpace) out.put('-');
+    if (afterSpace) pen.put('-');
     afterSpace = false;
-    out.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
+    pen.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
   }
+  out = pen;
 }
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 // edge and its ADIF name, the mode, the date and time as digits, the exchange of both sides,
 // every text in plain ASCII.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +23,21 @@ struct ExportBand {
   std::string_view adifBand;
 };
 
+// The bands the band box offers, and the WARC bands a hand-edited log may hold.
+inline constexpr std::array<ExportBand, 11> kExportBands{{{"160", "1800", "160m"},
+                                                          {"80 ", "3500", "80m"},
+                                                          {"40 ", "7000", "40m"},
+                                                          {"30 ", "10100", "30m"},
+                                                          {"20 ", "14000", "20m"},
+                                                          {"17 ", "18068", "17m"},
+                                                          {"15 ", "21000", "15m"},
+                                                          {"12 ", "24890", "12m"},
+                                                          {"10 ", "28000", "10m"},
+                                                          {"6  ", "50", "6m"},
+                                                          {"2  ", "144", "2m"}}};
+
 enum class ExportMode { Phone, Cw, Digital };
+inline constexpr std::size_t kExportModeCount = 3;
 
 // This contest's exchange as one station gives it: a signal report, the chapter number (599 for
 // a non-member) and the operator's name. The report and chapter are digits; the name may be
@@ -32,7 +47,7 @@ struct Exchange {
 };
 
 struct ExportedContact {
-  const ExportBand* band = nullptr;
+  const ExportBand* band = nullptr;  // in kExportBands
   ExportMode mode = ExportMode::Phone;
   char date[8];  // yyyymmdd
   char time[4];  // hhmm, UTC
@@ -71,11 +86,9 @@ Failure forEachExportedContact(std::string_view logBytes, const LoginRecord& log
   ExportedContact contact;
   contact.sent.chapter = trimmedView(login.chapterNumber);
   contact.sent.name = trimmedView(login.name);
-  QsoLineReader reader;
-  QsoFields fields;
-  forEachLine(logBytes, [&](std::string_view line, int lineNumber) {
-    if (!reader.read(line, fields)) failure = unexportableLine(lineNumber);
-    else failure = exportedContact(fields, lineNumber, contact);
+  forEachQsoLine(logBytes, [&](const QsoFields* fields, int lineNumber) {
+    if (!fields) failure = unexportableLine(lineNumber);
+    else failure = exportedContact(*fields, lineNumber, contact);
     if (failure) return false;
     visit(static_cast<const ExportedContact&>(contact));
     return true;
@@ -97,8 +110,8 @@ std::string asAscii(std::string_view text);
 
 // Writes a name as one word, for formats whose columns are split at spaces: in ASCII, each run
 // of spaces inside it as one "-" ("MARY ANN" gives "MARY-ANN"), and an empty name as
-// kEmptyNameToken.
+// kEmptyNameToken. The word is never longer than the name, or than kEmptyNameToken.
 inline constexpr std::string_view kEmptyNameToken = "-";
-void putNameToken(TextCursor& out, std::string_view name);
+void putNameToken(TextPen& out, std::string_view name);
 
 }  // namespace vc

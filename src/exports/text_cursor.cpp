@@ -1,6 +1,5 @@
 #include "exports/text_cursor.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace vc {
@@ -9,7 +8,11 @@ namespace {
 // Windows-1252 bytes 192 to 255 by their base letter; Ø (216) is the callsigns' zero.
 constexpr std::string_view kLettersFrom192 = "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 
-constexpr std::size_t kLeastGrowth = 4096;
+// The string is lengthened this much beyond the room asked for. Lengthening fills the new bytes
+// before they are written; a step this small is filled and written while it is in the cache.
+// The string's capacity still grows in large steps, and the room a caller reserved is used
+// before it does.
+constexpr std::size_t kGrowthStep = 32 * 1024;
 
 }  // namespace
 
@@ -20,23 +23,21 @@ constexpr std::array<char, 256> kAsciiOfByte = [] {
   return table;
 }();
 
-TextCursor::TextCursor(std::string& out) : out_(out), at_(out.size()) {
-  // The room the caller reserved is used before any growing.
-  out_.resize(std::max(out_.capacity(), at_ + kLeastGrowth));
-  begin_ = out_.data();
-  end_ = out_.size();
+void TextPen::putLongNumber(std::size_t value) {
+  at_ = std::to_chars(at_, at_ + kMostNumberDigits, value).ptr;
 }
 
-void TextCursor::grow(std::size_t count) {
-  out_.resize(std::max(2 * out_.size(), at_ + count + kLeastGrowth));
-  begin_ = out_.data();
-  end_ = out_.size();
-}
+TextCursor::TextCursor(std::string& out) : out_(out), at_(out.size()) {}
 
-void TextCursor::putLongNumber(std::size_t value) {
-  constexpr std::size_t kMostDigits = 20;
-  char* at = room(kMostDigits);
-  at_ = static_cast<std::size_t>(std::to_chars(at, at + kMostDigits, value).ptr - begin_);
+void TextCursor::grow(std::size_t count) { out_.resize(at_ + count + kGrowthStep); }
+
+void TextCursor::rewrite(std::size_t at, std::size_t count, std::string_view text) {
+  assert(at + count <= at_);
+  if (text.size() > count) room(text.size() - count);
+  char* const start = out_.data() + at;
+  std::memmove(start + text.size(), start + count, at_ - at - count);
+  std::memcpy(start, text.data(), text.size());
+  at_ = at_ - count + text.size();
 }
 
 }  // namespace vc

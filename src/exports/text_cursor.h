@@ -1,9 +1,11 @@
 #pragma once
-// Appends an export's text to a string through a cursor. The string is grown in large steps and
-// the pieces are copied straight to the cursor: a record of a few dozen small pieces then costs
-// a few copies, not a few dozen appends each keeping the string's length and end mark.
+// Appends an export's text to a string. The text is written a record at a time: the cursor
+// makes room once for the longest the record can be, and a pen writes the record's pieces into
+// that room with no check per piece. The pen's place is a plain pointer the compiler keeps in a
+// register, so a record of a few dozen small pieces costs a few dozen copies and nothing more.
 
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -14,21 +16,14 @@ namespace vc {
 // Windows-1252 letters their base letter, any other byte above 127 or below 32 a "?".
 extern const std::array<char, 256> kAsciiOfByte;
 
-class TextCursor {
+// Writes pieces of text one after the other into room made for them beforehand.
+class TextPen {
  public:
-  // Writes after the text `out` already holds; `out` holds exactly the text written once
-  // finish() has run.
-  explicit TextCursor(std::string& out);
-  TextCursor(const TextCursor&) = delete;
-  TextCursor& operator=(const TextCursor&) = delete;
+  explicit TextPen(char* at) : at_(at) {}
 
-  void put(char c) {
-    *room(1) = c;
-    ++at_;
-  }
+  void put(char c) { *at_++ = c; }
   void put(std::string_view text) {
-    char* at = room(text.size());
-    std::memcpy(at, text.data(), text.size());
+    std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
   // Pieces whose length is known where they are compiled (a tag, a fixed-width field): copied
@@ -39,19 +34,19 @@ class TextCursor {
   }
   template <std::size_t N>
   void putBytes(const char* bytes) {
-    std::memcpy(room(N), bytes, N);
+    std::memcpy(at_, bytes, N);
     at_ += N;
   }
   void fill(char c, std::size_t count) {
-    char* at = room(count);
-    std::memset(at, c, count);
+    std::memset(at_, c, count);
     at_ += count;
   }
-  // The text in plain ASCII (kAsciiOfByte), one byte for one byte.
+  // The text in plain ASCII (kAsciiOfByte), one byte for one byte. The place is moved on once:
+  // moved on per byte it would be stored per byte, as a written byte might be the pen itself.
   void putAscii(std::string_view text) {
-    char* at = room(text.size());
+    char* at = at_;
     for (char c : text) *at++ = kAsciiOfByte[static_cast<unsigned char>(c)];
-    at_ += text.size();
+    at_ = at;
   }
   // A number in decimal digits; one digit, the common length of a field's length, is written
   // directly.
@@ -59,12 +54,46 @@ class TextCursor {
     if (value < 10) put(static_cast<char>('0' + value));
     else putLongNumber(value);
   }
+  static constexpr std::size_t kMostNumberDigits = 20;
 
-  // The number of bytes written through this cursor and before it.
-  std::size_t written() const { return at_; }
-  // The last byte written; there must be one.
-  char last() const { return begin_[at_ - 1]; }
-  void dropLast() { --at_; }
+  // Where the next byte goes.
+  const char* at() const { return at_; }
+
+ private:
+  void putLongNumber(std::size_t value);
+
+  char* at_;
+};
+
+// The string the text goes to, and where in it the next record goes.
+class TextCursor {
+ public:
+  // Writes after the text `out` already holds; `out` holds exactly the text written once
+  // finish() has run.
+  explicit TextCursor(std::string& out);
+  TextCursor(const TextCursor&) = delete;
+  TextCursor& operator=(const TextCursor&) = delete;
+
+  // Calls write(pen) with room for `most` bytes: the most the pieces it writes can take.
+  template <class Write>
+  void write(std::size_t most, Write&& write) {
+    char* start = room(most);
+    TextPen pen(start);
+    write(pen);
+    assert(static_cast<std::size_t>(pen.at() - start) <= most);
+    at_ += static_cast<std::size_t>(pen.at() - start);
+  }
+  // A piece on its own: a line of a header, text written once.
+  void put(std::string_view text) {
+    write(text.size(), [&](TextPen& pen) { pen.put(text); });
+  }
+
+  // How many bytes the text holds so far.
+  std::size_t size() const { return at_; }
+
+  // Replaces the `count` bytes written at `at` with `text`, moving whatever was written after
+  // them: for a piece of an early line that only later text decides.
+  void rewrite(std::size_t at, std::size_t count, std::string_view text);
 
   // Cuts `out` to the text written.
   void finish() { out_.resize(at_); }
@@ -72,15 +101,13 @@ class TextCursor {
  private:
   // Where `count` more bytes go; the cursor moves on only once they are written.
   char* room(std::size_t count) {
-    if (end_ - at_ < count) grow(count);
-    return begin_ + at_;
+    if (out_.size() - at_ < count) grow(count);
+    return out_.data() + at_;
   }
   void grow(std::size_t count);
-  void putLongNumber(std::size_t value);
 
   std::string& out_;
-  char* begin_;
-  std::size_t at_, end_;
+  std::size_t at_;
 };
 
 }  // namespace vc

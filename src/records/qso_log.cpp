@@ -56,46 +56,77 @@ constexpr WrittenHead kHead = [] {
   return head;
 }();
 
-std::uint64_t eightBytes(const void* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
+// Sixteen bytes looked at in one step: the compiler's vector type, one SSE2 register on x86.
+// Comparing two gives -1 in every byte where they are equal and 0 elsewhere.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+
+Bytes16 sixteenBytes(const void* at) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
 }
 
-// The top bit of every byte of `word` that is a double quote, and no other bit: the quotes
-// become zero bytes, and a zero byte alone keeps its top bit clear through the addition.
-std::uint64_t quoteMarks(std::uint64_t word) {
-  constexpr std::uint64_t kQuotes = 0x2222222222222222, kLow7 = 0x7F7F7F7F7F7F7F7F;
-  const std::uint64_t x = word ^ kQuotes;
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-// Where the eight-byte steps over the head start: every eighth byte, the last step
+// Where the sixteen-byte steps over the head start: every sixteenth byte, the last step
 // overlapping the one before so that it ends with the head.
-constexpr std::size_t kHeadSteps = (kWrittenHead + 7) / 8;
+constexpr std::size_t kHeadSteps = (kWrittenHead + 15) / 16;
 constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
-  static_assert(kWrittenHead >= 8);
+  static_assert(kWrittenHead >= 16);
   std::array<std::size_t, kHeadSteps> starts{};
-  for (std::size_t i = 0; i < kHeadSteps; ++i) starts[i] = std::min(8 * i, kWrittenHead - 8);
+  for (std::size_t i = 0; i < kHeadSteps; ++i) starts[i] = std::min(16 * i, kWrittenHead - 16);
   return starts;
 }();
 
-// True when the line has exactly the written layout: every quote and comma of the head in its
-// place, no other double quote in the line. The general reading would then give these same
-// values.
-bool readWrittenLayout(std::string_view line, FieldStarts& starts) {
-  if (line.size() < kWrittenHead + 1 || line.back() != '"') return false;
-  std::uint64_t wrong = 0;
+// True when the head at `at` has every quote and comma in its place and no other double quote
+// or line end. The head's bytes must be there to read; where the line ends need not be known.
+// It runs for every line of the log: sixteen bytes a step, not byte after byte.
+bool headHasWrittenLayout(const char* at) {
+  Bytes16 wrong{};
   for (std::size_t start : kStepStarts) {
-    const std::uint64_t word = eightBytes(line.data() + start);
-    const std::uint64_t mask = eightBytes(kHead.mask.data() + start);
-    wrong |= ((word ^ eightBytes(kHead.bytes.data() + start)) & mask) | (quoteMarks(word) & ~mask);
+    const Bytes16 bytes = sixteenBytes(at + start), mask = sixteenBytes(kHead.mask.data() + start);
+    wrong |= (mask & (bytes != sixteenBytes(kHead.bytes.data() + start))) |
+             (~mask & ((bytes == '"') | (bytes == '\n')));
   }
-  const std::string_view comment(line.data() + kWrittenHead, line.size() - kWrittenHead - 1);
-  if (wrong != 0 || comment.find('"') != std::string_view::npos) return false;
-  for (std::size_t i = 0; i < kFixedFields; ++i) starts.fixed[i] = line.data() + kHead.valueStarts[i];
-  starts.comment = comment;
-  return true;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &wrong, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// True when the line has exactly the written layout: the head's, and no other double quote in
+// the line than the comment's closing one at its end. The general reading would then give the
+// values of writtenLayoutFields().
+bool hasWrittenLayout(std::string_view line) {
+  if (line.size() < kWrittenHead + 1 || line.back() != '"' || !headHasWrittenLayout(line.data())) return false;
+  const std::string_view comment = line.substr(kWrittenHead, line.size() - kWrittenHead - 1);
+  return comment.find('"') == std::string_view::npos;
+}
+
+// The line of the written layout that starts at `start` (as lineAt() would cut it), or an
+// empty line when the line there has any other layout. The line's end and its comment's closing
+// quote are found in one pass: the head is checked in place first, then the comment is read to
+// its first double quote, which must end the line.
+LineAt writtenLayoutLineAt(std::string_view bytes, std::size_t start) {
+  if (bytes.size() - start <= kWrittenHead || !headHasWrittenLayout(bytes.data() + start)) return {};
+  // Comments are a few bytes long: a plain loop beats a library call.
+  std::size_t close = start + kWrittenHead;
+  while (close < bytes.size() && bytes[close] != '"' && bytes[close] != '\n') ++close;
+  if (close == bytes.size() || bytes[close] != '"') return {};
+  const std::string_view line = bytes.substr(start, close + 1 - start);
+  const std::string_view after = bytes.substr(close + 1, 2);
+  if (after.empty() || after == "\r") return {line, bytes.size()};
+  if (after[0] == '\n') return {line, close + 2};
+  if (after == "\r\n") return {line, close + 3};
+  return {};
+}
+
+// The fields of a line of the written layout, each at its place in the head. Each is set on its
+// own, not copied from a list: a copy in wide steps of pointers just stored waits for the
+// stores.
+QsoFields writtenLayoutFields(std::string_view line) {
+  const char* at = line.data();
+  const auto& starts = kHead.valueStarts;
+  return {{at + starts[0]}, {at + starts[1]}, {at + starts[2]}, {at + starts[3]}, {at + starts[4]},
+          {at + starts[5]}, {at + starts[6]}, {at + starts[7]}, {at + starts[8]},
+          line.substr(kWrittenHead, line.size() - kWrittenHead - 1)};
 }
 
 }  // namespace
@@ -125,24 +156,38 @@ bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) 
   return splitValueViews(line, values) && values.size() == QsoRecord::kFieldCount;
 }
 
-bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
-  FieldStarts starts;
-  if (!readWrittenLayout(line, starts)) {
-    if (!splitQsoLine(line, values_)) return false;
-    // A value at least as wide as its field is cut in place; a narrower one is padded here.
-    char* padded = padded_;
-    for (std::size_t i = 0; i < kFixedFields; ++i) {
-      const std::size_t width = QsoRecord::kFixedWidths[i];
-      const std::string_view value = values_[i];
-      starts.fixed[i] = value.data();
-      if (value.size() >= width) continue;
-      std::memcpy(padded, value.data(), value.size());
-      std::memset(padded + value.size(), ' ', width - value.size());
-      starts.fixed[i] = padded;
-      padded += width;
-    }
-    starts.comment = values_[kFixedFields];
+LineAt QsoLineReader::readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact) {
+  const LineAt written = writtenLayoutLineAt(bytes, start);
+  if (!written.line.empty()) {
+    fields = writtenLayoutFields(written.line);
+    isContact = true;
+    return written;
   }
+  const LineAt any = lineAt(bytes, start);
+  isContact = read(any.line, fields);
+  return any;
+}
+
+bool QsoLineReader::read(std::string_view line, QsoFields& fields) {
+  if (hasWrittenLayout(line)) {
+    fields = writtenLayoutFields(line);
+    return true;
+  }
+  if (!splitQsoLine(line, values_)) return false;
+  // A value at least as wide as its field is cut in place; a narrower one is padded here.
+  FieldStarts starts;
+  char* padded = padded_;
+  for (std::size_t i = 0; i < kFixedFields; ++i) {
+    const std::size_t width = QsoRecord::kFixedWidths[i];
+    const std::string_view value = values_[i];
+    starts.fixed[i] = value.data();
+    if (value.size() >= width) continue;
+    std::memcpy(padded, value.data(), value.size());
+    std::memset(padded + value.size(), ' ', width - value.size());
+    starts.fixed[i] = padded;
+    padded += width;
+  }
+  starts.comment = values_[kFixedFields];
   fields = starts.fields();
   return true;
 }

@@ -37,11 +37,29 @@ class QsoLineReader {
   // stray double quote. The fields point into the line, or into this reader for a value that
   // had to be padded to its width; they last until the next read.
   bool read(std::string_view line, QsoFields& fields);
+  // Reads the line of `bytes` that starts at `start`, as lineAt() cuts it, and returns it and
+  // where the next one starts; isContact tells whether read() would take it. A line of the
+  // written layout is cut and checked in one pass over its bytes.
+  LineAt readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact);
 
  private:
   std::vector<std::string_view> values_;
   char padded_[QsoRecord::kFixedWidthsTotal];
 };
+
+// Calls visit(fields, lineNumber) for every line of `bytes` (lineAt()), numbered from 1, with the
+// line's fields, or null for a line that is not a contact; visit returns false to stop early.
+template <class Visit>
+void forEachQsoLine(std::string_view bytes, Visit&& visit) {
+  QsoLineReader reader;
+  QsoFields fields;
+  int lineNumber = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    bool isContact = false;
+    start = reader.readLineAt(bytes, start, fields, isContact).next;
+    if (!visit(isContact ? &fields : nullptr, ++lineNumber)) return;
+  }
+}
 
 // Parses one log line (without its line end). False when it does not hold exactly ten values
 // or holds a stray double quote.
@@ -64,10 +82,8 @@ Failure readQsoRecords(std::string_view bytes, const std::function<bool(const Qs
 template <class Visit>
 Failure readQsoFields(std::string_view bytes, Visit&& visit) {
   Failure firstBadLine;
-  QsoLineReader reader;
-  QsoFields fields;
-  forEachLine(bytes, [&](std::string_view line, int lineNumber) {
-    if (reader.read(line, fields)) return visit(fields, lineNumber);
+  forEachQsoLine(bytes, [&](const QsoFields* fields, int lineNumber) {
+    if (fields) return visit(*fields, lineNumber);
     if (!firstBadLine) firstBadLine = malformedLogLine(lineNumber);
     return true;
   });

@@ -84,20 +84,29 @@ Failure touchFile(const DataFolder& folder, const std::string& name);
 // Deletes the file; a missing file is an error (number 53).
 Failure removeFile(const DataFolder& folder, const std::string& name);
 
-// Calls visit(line, lineNumber) for every line of `bytes`, numbered from 1, without its line
-// end (CR LF, or a lone LF). A last line without a line end is a line too; an empty text has
-// no lines. visit returns false to stop early.
+// The line of `bytes` that starts at `start`, without its line end (CR LF, or a lone LF), and
+// where the next line starts. A last line without a line end is a line too.
+struct LineAt {
+  std::string_view line;
+  std::size_t next;
+};
+inline LineAt lineAt(std::string_view bytes, std::size_t start) {
+  std::size_t end = bytes.find('\n', start);
+  const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+  if (end == std::string_view::npos) end = bytes.size();
+  const std::size_t stop = (end > start && bytes[end - 1] == '\r') ? end - 1 : end;
+  return {bytes.substr(start, stop - start), next};
+}
+
+// Calls visit(line, lineNumber) for every line of `bytes` (lineAt()), numbered from 1. An empty
+// text has no lines. visit returns false to stop early.
 template <class Visit>
 void forEachLine(std::string_view bytes, Visit&& visit) {
   int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    std::size_t stop = (end > start && bytes[end - 1] == '\r') ? end - 1 : end;
-    if (!visit(bytes.substr(start, stop - start), ++lineNumber)) return;
-    start = next;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const LineAt at = lineAt(bytes, start);
+    if (!visit(at.line, ++lineNumber)) return;
+    start = at.next;
   }
 }
 

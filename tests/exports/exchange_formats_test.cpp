@@ -90,6 +90,33 @@ TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
   }
 }
 
+// The header comes before the lines but names the modes of all of them: a second mode first
+// logged deep into a long log changes it, and every line stays whole and in its place.
+TEST(ExchangeFormats, AModeFirstLoggedLateChangesTheHeaderAndNoLine) {
+  auto qsoLines = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find("QSO:"); at != std::string::npos; at = text.find("QSO:", at + 1))
+      lines.push_back(text.substr(at, text.find("\r\n", at) + 2 - at));
+    return lines;
+  };
+  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text).at(0),
+                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text).at(0);
+  std::string log;
+  for (int i = 0; i < 3000; ++i) log += contact("20 ", "CW ");
+  log += contact("40 ", "PHN");
+  for (int i = 0; i < 100; ++i) log += contact("20 ", "CW ");
+  const Result<ExportedLog> file = cabrillo(log);
+  ASSERT_TRUE(file.ok());
+  const std::string mixedFromTheStart = cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text;
+  const std::string header = mixedFromTheStart.substr(0, mixedFromTheStart.find("QSO:"));
+  EXPECT_NE(header.find("\r\nCATEGORY-MODE: MIXED\r\n"), std::string::npos);
+  EXPECT_EQ(file.value.text.substr(0, file.value.text.find("QSO:")), header);
+  const std::vector<std::string> lines = qsoLines(file.value.text);
+  ASSERT_EQ(lines.size(), 3101u);
+  for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], i == 3000 ? phone : cw) << "line " << i;
+  EXPECT_TRUE(file.value.text.ends_with(cw + "END-OF-LOG:\r\n"));
+}
+
 TEST(ExchangeFormats, DigitalContactsTakeTheConfiguredAdifMode) {
   const Result<ExportedLog> file = adif(contact("20 ", "DIG"), "PSK");
   ASSERT_TRUE(file.ok());
@@ -117,6 +144,67 @@ TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
   }
 }
 
+TEST(ExchangeFormats, EveryBandAndModeHasItsColumns) {
+  const struct {
+    std::string band, mode, cabrilloStart, adifFields;
+  } cases[] = {
+      {"160", "PHN", "QSO:  1800 PH ", "<BAND:4>160m <MODE:3>SSB "},
+      {"80 ", "CW ", "QSO:  3500 CW ", "<BAND:3>80m <MODE:2>CW "},
+      {"40 ", "DIG", "QSO:  7000 DG ", "<BAND:3>40m <MODE:4>RTTY "},
+      {"30 ", "DIG", "QSO: 10100 DG ", "<BAND:3>30m <MODE:4>RTTY "},
+      {"20 ", "CW ", "QSO: 14000 CW ", "<BAND:3>20m <MODE:2>CW "},
+      {"17 ", "PHN", "QSO: 18068 PH ", "<BAND:3>17m <MODE:3>SSB "},
+      {"15 ", "DIG", "QSO: 21000 DG ", "<BAND:3>15m <MODE:4>RTTY "},
+      {"12 ", "CW ", "QSO: 24890 CW ", "<BAND:3>12m <MODE:2>CW "},
+      {"10 ", "PHN", "QSO: 28000 PH ", "<BAND:3>10m <MODE:3>SSB "},
+      {"6  ", "CW ", "QSO:    50 CW ", "<BAND:2>6m <MODE:2>CW "},
+      {"2  ", "DIG", "QSO:   144 DG ", "<BAND:2>2m <MODE:4>RTTY "},
+      {"2  ", "PHN", "QSO:   144 PH ", "<BAND:2>2m <MODE:3>SSB "},
+      {"160", "DIG", "QSO:  1800 DG ", "<BAND:4>160m <MODE:4>RTTY "},
+  };
+  // All in one log, so that each line is seen to take its own contact's columns.
+  std::string log;
+  for (const auto& c : cases) log += contact(c.band, c.mode);
+  const Result<ExportedLog> cabrilloFile = cabrillo(log), adifFile = adif(log);
+  ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok());
+  std::size_t cabrilloAt = 0, adifAt = 0;
+  for (const auto& c : cases) {
+    cabrilloAt = cabrilloFile.value.text.find("QSO:", cabrilloAt);
+    adifAt = adifFile.value.text.find("<BAND:", adifAt);
+    ASSERT_NE(cabrilloAt, std::string::npos);
+    ASSERT_NE(adifAt, std::string::npos);
+    EXPECT_EQ(cabrilloFile.value.text.substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart) << c.band << c.mode;
+    EXPECT_EQ(adifFile.value.text.substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
+    ++cabrilloAt, ++adifAt;
+  }
+}
+
+TEST(ExchangeFormats, AQsoLineEndsAtTheWorkedStationsName) {
+  // Each name as the program writes it, and in a line of other padding that is read by the
+  // general rules: the line ends with the name's word either way.
+  const struct {
+    std::string writtenName, otherLine, word;
+  } cases[] = {
+      {"SAM    ", "\"K1ABC\",\"59\",\"59\",\"012\",\"SAM\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "SAM"},
+      {"JO ANN ", " \"K1ABC\", \"59\",59,\"012\",\"JO ANN\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "JO-ANN"},
+      {"       ", "\"K1ABC\",\"59\",\"59\",\"012\",,\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"", "-"},
+      {"ABCDEFG", "\"K1ABC\",\"59\",\"59\",\"012\",\"ABCDEFGHIJ\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"\"",
+       "ABCDEFG"},
+      {"  LEE  ", "\"K1ABC\",\"59\",\"59\",\"012\",\"  LEE\",\"20\",\"PHN\",\"09/18/2021\",\"14:35\",\"DUPE\"", "LEE"},
+  };
+  const std::string lineStart = "QSO: 14000 PH 2021-09-18 1435 VC2ABC         59 123 ALICE      K1ABC          59 012 ";
+  for (const auto& c : cases) {
+    for (const std::string& log :
+         {exchange("K1ABC   ", "59  ", "59  ", "012", c.writtenName), c.otherLine + "\r\n", c.otherLine}) {
+      const Result<ExportedLog> file = cabrillo(log);
+      ASSERT_TRUE(file.ok()) << log;
+      const std::size_t at = file.value.text.find("QSO:");
+      EXPECT_EQ(file.value.text.substr(at, file.value.text.find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
+          << log;
+    }
+  }
+}
+
 TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
   const struct {
     std::string secondLine, named;
@@ -124,6 +212,13 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {contact("UV ", "PHN"), "the band \"UV\""},
       {contact("5  ", "PHN"), "the band \"5\""},
       {contact("20 ", "SSB"), "the mode \"SSB\""},
+      // Keys that start as a band or mode key does and go on otherwise.
+      {contact("16 ", "PHN"), "the band \"16\""},
+      {contact("1  ", "PHN"), "the band \"1\""},
+      {contact("20 ", "PXN"), "the mode \"PXN\""},
+      {contact("20 ", "C  "), "the mode \"C\""},
+      {contact("20 ", "DI "), "the mode \"DI\""},
+      {contact("20 ", "phn"), "the mode \"phn\""},
       {contact("20 ", "PHN", "          "), "holds no date"},
       {contact("20 ", "PHN", "13/18/2021"), "the date \"13/18/2021\""},
       {contact("20 ", "PHN", "Sept 18   "), "the date \"Sept 18\""},
@@ -151,6 +246,14 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {exchange("K1ABC   ", "5 9 ", "59  ", "012"), "the report sent \"5 9\""},
       {exchange("K1ABC   ", "59  ", "59  ", "-12"), "the chapter \"-12\""},
       {exchange("K1ABC   ", "59  ", "59  ", "   "), "holds no chapter"},
+      // Fields are looked at eight bytes at once: bytes next to the digits, bytes above 127
+      // whose low bits are a digit's, a space inside a value padded on both sides.
+      {exchange("K1ABC   ", "5:9 ", "59  ", "012"), "the report sent \"5:9\""},
+      {exchange("K1ABC   ", "59  ", " 5/ ", "012"), "the report received \"5/\""},
+      {exchange("K1ABC   ", "\xB5\xB9  ", "59  ", "012"), "the report sent \"\xB5\xB9\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "1 2"), "the chapter \"1 2\""},
+      {exchange("K1ABC   ", "59  ", "59  ", "01\xB2"), "the chapter \"01\xB2\""},
+      {exchange(" K1 ABC ", "59  ", "59  ", "012"), "the callsign \"K1 ABC\""},
       {"\"K1ABC\",\"59\"\r\n", "is not a contact of ten values in double quotes; nothing was exported"},
   };
   for (const auto& c : cases) {
@@ -160,6 +263,26 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       EXPECT_NE(file.error->description.find("Line 2 of vcqsolog.txt"), std::string::npos) << file.error->description;
       EXPECT_NE(file.error->description.find(c.named), std::string::npos) << file.error->description;
     }
+  }
+}
+
+// A value is taken without the spaces that pad it on either side, wherever they stand in its
+// field, and a full field is taken whole.
+TEST(ExchangeFormats, PaddingOnEitherSideIsNotPartOfAValue) {
+  const struct {
+    std::string call, sent, received, chapter, adifFields;
+  } cases[] = {
+      {"  VE3A  ", "  59", " 5  ", " 1 ", "<CALL:4>VE3A <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m <MODE:3>SSB "
+                                          "<RST_SENT:2>59 <RST_RCVD:1>5 <NAME:3>SAM <SRX_STRING:1>1 "},
+      {"       X", "5999", "   9", "  7", "<CALL:1>X <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m <MODE:3>SSB "
+                                          "<RST_SENT:4>5999 <RST_RCVD:1>9 <NAME:3>SAM <SRX_STRING:1>7 "},
+      {"KB0QQQQQ", "0   ", "0000", "000", "<CALL:8>KB0QQQQQ <QSO_DATE:8>20210918 <TIME_ON:4>1435 <BAND:3>20m "
+                                          "<MODE:3>SSB <RST_SENT:1>0 <RST_RCVD:4>0000 <NAME:3>SAM <SRX_STRING:3>000 "},
+  };
+  for (const auto& c : cases) {
+    const Result<ExportedLog> file = adif(exchange(c.call, c.sent, c.received, c.chapter));
+    ASSERT_TRUE(file.ok()) << file.error->description;
+    EXPECT_NE(file.value.text.find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text;
   }
 }
 

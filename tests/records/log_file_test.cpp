@@ -127,6 +127,50 @@ TEST(LogFileTest, EveryLineReadsAsTheGeneralRulesReadIt) {
   }
 }
 
+// A line of the written layout is cut from the log and checked in one pass; every log must
+// still be cut into the lines forEachLine() gives, each read as the general rules read it,
+// whatever stands at or near the end of a line.
+TEST(LogFileTest, EveryLogIsCutIntoTheLinesForEachLineGives) {
+  const std::string head = "\"K1ABC   \",\"599 \",\"579 \",\"123\",\"SAM    \",\"80 \",\"CW \",\"09/18/2021\",\"14:35 \",";
+  const std::string line = head + "\"DUPE\"";
+  const std::vector<std::string> logs = {
+      line + "\r\n" + line + "\r\n",  // as written
+      line + "\n" + line,              // a lone LF, a last line without a line end
+      line + "\r",                     // a last line ended by a lone CR
+      line + "\r\r\n" + line,          // two CRs
+      line + "\rX\r\n" + line,         // a CR inside the line
+      line + " \r\n" + line,           // a space after the closing quote
+      line + "\"\r\n" + line,          // a quote after the closing quote
+      head + "\"DU\nPE\"\r\n" + line,   // an LF inside the comment
+      head + "\"DU\rPE\"\r\n" + line,   // a CR inside the comment
+      head + "\"DUPE\r\n" + line,       // the comment closed on the next line only
+      head + "\"\"",                     // an empty comment at the very end
+      head + "\"",                       // the comment opened at the very end
+      head,                              // the head alone
+      head.substr(0, 30),                // the log cut short inside the head
+      "\"K1\nBC   \"" + head.substr(10) + "\"\"\r\n" + line,  // an LF inside a field of the head
+      "\"K1\rBC   \"" + head.substr(10) + "\"\"\r\n" + line,  // a CR inside a field of the head
+      "\n\r\n" + line,                   // empty lines
+  };
+  for (const std::string& log : logs) {
+    std::vector<std::string> expected, seen;
+    forEachLine(log, [&](std::string_view text, int lineNumber) {
+      const LineValues values = splitValues(text);
+      const bool readable = values.wellFormed && values.values.size() == QsoRecord::kFieldCount;
+      expected.push_back(std::to_string(lineNumber) + " " +
+                         (readable ? QsoRecord::fromValues(values.values).toLogLine() : "refused"));
+      return true;
+    });
+    forEachQsoLine(log, [&](const QsoFields* fields, int lineNumber) {
+      QsoRecord record;
+      if (fields) record.assign(*fields);
+      seen.push_back(std::to_string(lineNumber) + " " + (fields ? record.toLogLine() : "refused"));
+      return true;
+    });
+    EXPECT_EQ(seen, expected) << log;
+  }
+}
+
 TEST(LogFileTest, FieldsComePaddedWithTheirLineNumber) {
   // Padded values come from the reader's own room, which the next line reuses.
   const std::string bytes =
