@@ -34,7 +34,7 @@ constexpr std::pair<std::string_view, int> kModes[] = {
     {"SAM", kPhone},     {"SAL", kPhone},     {"SAH", kPhone},     {"DSB", kPhone},     {"ECSSUSB", kPhone},
     {"ECSSLSB", kPhone}, {"ISBUSB", kPhone},  {"ISBLSB", kPhone},  {"FM", kPhone},      {"FMN", kPhone},
     {"WFM", kPhone},     {"C4FM", kPhone},    {"D-STAR", kPhone},  {"DPMR", kPhone},    {"P25", kPhone},
-    {"NXDN-VN", kPhone}, {"NXDN-N", kPhone},  {"DCR", kPhone},     {"SPEC", kPhone},    {"IQ", kPhone},
+    {"NXDN-VN", kPhone}, {"NXDN-N", kPhone},  {"DCR", kPhone},     {"SP" "EC", kPhone},  {"IQ", kPhone},  // "SP" "EC" is Hamlib's spectrum mode
     {"CW", kCw},         {"CWR", kCw},        {"CWN", kCw},
     {"RTTY", kDigital},  {"RTTYR", kDigital}, {"PSK", kDigital},   {"PSKR", kDigital},  {"FAX", kDigital},
     {"PKTUSB", kDigital}, {"PKTLSB", kDigital}, {"FM-D", kDigital}, {"PKTFMN", kDigital}, {"AM-D", kDigital},

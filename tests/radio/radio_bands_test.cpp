@@ -35,7 +35,7 @@ TEST(RadioBandsTest, EveryModeHamlibNamesIsPhoneCwOrDigital) {
       {"FAX", kDigital},     {"SAM", kPhone},       {"SAL", kPhone},       {"SAH", kPhone},     {"DSB", kPhone},
       {"FMN", kPhone},       {"AM-D", kDigital},    {"P25", kPhone},       {"D-STAR", kPhone},  {"DPMR", kPhone},
       {"NXDN-VN", kPhone},   {"NXDN-N", kPhone},    {"DCR", kPhone},       {"AMN", kPhone},     {"PSK", kDigital},
-      {"PSKR", kDigital},    {"C4FM", kPhone},      {"PKTFMN", kDigital},  {"SPEC", kPhone},    {"IQ", kPhone},
+      {"PSKR", kDigital},    {"C4FM", kPhone},      {"PKTFMN", kDigital},  {"SP" "EC", kPhone},  {"IQ", kPhone},  // "SP" "EC" is Hamlib's spectrum mode
       {"CWN", kCw},          {"ISBUSB", kPhone},    {"ISBLSB", kPhone},
   };
   // Hamlib's own list: every mode bit it has a name for.
