@@ -1,5 +1,6 @@
 #include "exports/adif_log.h"
 
+#include <array>
 #include <string>
 
 #include "records/text_file.h"
@@ -7,23 +8,28 @@
 namespace vc {
 namespace {
 
-// How a field's value is written: converted to ASCII, or as it is when it is plain ASCII
-// already (digits, a band, a mode), which spares the conversion.
-enum class ValueText { ToAscii, Ascii };
-
-// "<NAME:length>value ", the value in ASCII; an empty value is left out. The ASCII form has
-// one byte for each byte of the value, so the length is the value's own. `opening` is the
+// "<NAME:length>value ", the value in ASCII; an empty value is left out. `opening` is the
 // field's "<NAME:". Always compiled into the record: called, it would take the pen from memory
-// and put it back for every field, and its byte after byte.
+// and put it back for every field.
 template <std::size_t N>
-[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value,
-                                         ValueText valueText = ValueText::ToAscii) {
+[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], std::string_view value) {
   if (value.empty()) return;
   out.putLiteral(opening);
   out.putNumber(value.size());
   out.put('>');
-  if (valueText == ValueText::Ascii) out.put(value);
-  else out.putAscii(value);
+  out.putAscii(value);
+  out.put(' ');
+}
+
+// The same for a field of the log, already in ASCII: its length is a single digit.
+template <std::size_t N>
+[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], const ShortText& value) {
+  static_assert(ShortText::kMostBytes < 10);
+  if (value.empty()) return;
+  out.putLiteral(opening);
+  out.put(static_cast<char>('0' + value.size));
+  out.put('>');
+  out.put(value);
   out.put(' ');
 }
 
@@ -42,46 +48,76 @@ std::string_view adifMode(ExportMode mode, const AdifStation& station) {
   return "";
 }
 
-// The fields every record ends with, the same in all: the station's chapter and name, the
-// contest and the station's callsign.
-std::string stationFields(const AdifStation& station) {
-  std::string fields;
-  TextCursor out(fields);
-  field(out, "<STX_STRING:", trimmedView(station.login.chapterNumber));
-  field(out, "<MY_NAME:", trimmedView(station.login.name));
-  field(out, "<CONTEST_ID:", station.contestId);
-  field(out, "<STATION_CALLSIGN:", trimmedView(station.login.callsign));
+// The text of a few fields, written once.
+template <class WriteFields>
+BlockText writtenOnce(std::size_t most, WriteFields&& writeFields) {
+  std::string text;
+  TextCursor out(text);
+  out.write(most, writeFields);
   out.finish();
-  return fields;
+  return BlockText(text);
 }
 
-// The most bytes a field's frame takes in a record: the longest opening ("<SRX_STRING:"), the
-// value's length in digits, ">" and the space after the value.
-constexpr std::size_t kMostFieldFrame = sizeof "<SRX_STRING:" - 1 + TextPen::kMostNumberDigits + 2;
+// The most bytes a field's frame takes: the longest opening ("<STATION_CALLSIGN:"), the value's
+// length in digits, ">" and the space after the value.
+constexpr std::size_t kMostFieldFrame = sizeof "<STATION_CALLSIGN:" - 1 + TextPen::kMostNumberDigits + 2;
 
-// The most bytes record() writes for the contact: ten fields, each with its frame and a value
-// from a fixed field of the log (none longer than the widest field, the date's), then the mode,
-// the comment, the station's own fields and the record's end.
-std::size_t mostRecordBytes(const ExportedContact& contact, std::string_view mode, std::string_view ownFields) {
-  constexpr std::size_t kFields = 10;
-  return kFields * (kMostFieldFrame + QsoRecord::kQsoDateWidth) + mode.size() + contact.comment.size() +
-         ownFields.size() + sizeof "<EOR>" + kLineEnd.size();
+// The fields of a record that its log line does not spell out: its band and mode, for every
+// band and mode, and the station's chapter and name, the contest and the station's callsign,
+// the same in all.
+struct RecordPieces {
+  std::array<BlockText, kBandAndModeCount> bandAndMode;
+  BlockText ownFields;
+};
+
+RecordPieces recordPieces(const AdifStation& station) {
+  RecordPieces pieces;
+  for (std::size_t band = 0; band < kExportBands.size(); ++band) {
+    for (std::size_t modeNumber = 0; modeNumber < kExportModeCount; ++modeNumber) {
+      const auto mode = static_cast<ExportMode>(modeNumber);
+      const std::string_view modeText = adifMode(mode, station);
+      pieces.bandAndMode[bandAndModeIndex(band, mode)] =
+          writtenOnce(2 * kMostFieldFrame + ShortText::kMostBytes + modeText.size(), [&](TextPen& pen) {
+            field(pen, "<BAND:", kExportBands[band].adifBand);
+            field(pen, "<MODE:", modeText);
+          });
+    }
+  }
+  const std::string_view chapter = trimmedView(station.login.chapterNumber), name = trimmedView(station.login.name),
+                         callsign = trimmedView(station.login.callsign);
+  pieces.ownFields = writtenOnce(
+      4 * kMostFieldFrame + chapter.size() + name.size() + station.contestId.size() + callsign.size(),
+      [&](TextPen& pen) {
+        field(pen, "<STX_STRING:", chapter);
+        field(pen, "<MY_NAME:", name);
+        field(pen, "<CONTEST_ID:", station.contestId);
+        field(pen, "<STATION_CALLSIGN:", callsign);
+      });
+  return pieces;
 }
 
-void record(TextPen& out, const ExportedContact& contact, std::string_view mode, std::string_view ownFields) {
+// The most bytes record() writes for the contact: six fields, each with its frame and a value
+// from a fixed field of the log (none longer than the widest field, the date's), the band and
+// mode, the comment, the station's own fields and the record's end.
+std::size_t mostRecordBytes(const ExportedContact& contact, const RecordPieces& pieces) {
+  constexpr std::size_t kFields = 6;
+  return kFields * (kMostFieldFrame + QsoRecord::kQsoDateWidth) + pieces.bandAndMode[contact.bandAndMode()].size() +
+         kMostFieldFrame + contact.comment.size() + pieces.ownFields.size() + sizeof "<EOR>" + kLineEnd.size();
+}
+
+void record(TextPen& out, const ExportedContact& contact, const RecordPieces& pieces) {
   field(out, "<CALL:", contact.callsign);
   out.putLiteral("<QSO_DATE:8>");
   out.putBytes<sizeof contact.date>(contact.date);
   out.putLiteral(" <TIME_ON:4>");
   out.putBytes<sizeof contact.time>(contact.time);
   out.put(' ');
-  field(out, "<BAND:", contact.band->adifBand, ValueText::Ascii);
-  field(out, "<MODE:", mode);
-  field(out, "<RST_SENT:", contact.sent.report, ValueText::Ascii);
-  field(out, "<RST_RCVD:", contact.received.report, ValueText::Ascii);
+  out.put(pieces.bandAndMode[contact.bandAndMode()]);
+  field(out, "<RST_SENT:", contact.sentReport);
+  field(out, "<RST_RCVD:", contact.received.report);
   field(out, "<NAME:", contact.received.name);
-  field(out, "<SRX_STRING:", contact.received.chapter, ValueText::Ascii);
-  out.put(ownFields);
+  field(out, "<SRX_STRING:", contact.received.chapter);
+  out.put(pieces.ownFields);
   if (!isCommentMarker(contact.comment)) field(out, "<COMMENT:", contact.comment);
   out.putLiteral("<EOR>");
   out.put(kLineEnd);
@@ -117,11 +153,9 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   field(out, "<CREATED_TIMESTAMP:", station.createdTimestamp);
   out.put("<EOH>");
   out.put(kLineEnd);
-  const std::string ownFields = stationFields(station);
-  result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
-    const std::string_view mode = adifMode(contact.mode, station);
-    out.write(mostRecordBytes(contact, mode, ownFields),
-              [&](TextPen& pen) { record(pen, contact, mode, ownFields); });
+  const RecordPieces pieces = recordPieces(station);
+  result.error = forEachExportedContact(logBytes, [&](const ExportedContact& contact) {
+    out.write(mostRecordBytes(contact, pieces), [&](TextPen& pen) { record(pen, contact, pieces); });
     ++result.value.contacts;
   });
   out.finish();

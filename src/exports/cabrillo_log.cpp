@@ -27,10 +27,10 @@ constexpr std::string_view modeColumn(ExportMode mode) {
 // line starts with a copy of one of these, of a length known where compiled.
 constexpr std::size_t kLineStartWidth = sizeof "QSO: 14000 PH " - 1;
 constexpr auto kLineStarts = [] {
-  std::array<std::array<char, kLineStartWidth>, kExportBands.size() * kExportModeCount> starts{};
+  std::array<std::array<char, kLineStartWidth>, kBandAndModeCount> starts{};
   for (std::size_t band = 0; band < kExportBands.size(); ++band) {
     for (std::size_t mode = 0; mode < kExportModeCount; ++mode) {
-      std::array<char, kLineStartWidth>& start = starts[band * kExportModeCount + mode];
+      std::array<char, kLineStartWidth>& start = starts[bandAndModeIndex(band, static_cast<ExportMode>(mode))];
       const std::string_view frequency = kExportBands[band].cabrilloFrequency,
                              modeText = modeColumn(static_cast<ExportMode>(mode));
       std::string_view("QSO:").copy(start.data(), 4);
@@ -44,10 +44,6 @@ constexpr auto kLineStarts = [] {
 static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
                           [](const ExportBand& band) { return band.cabrilloFrequency.size() <= kFrequencyWidth; }));
 
-const std::array<char, kLineStartWidth>& lineStart(const ExportedContact& contact) {
-  const auto band = static_cast<std::size_t>(contact.band - kExportBands.data());
-  return kLineStarts[band * kExportModeCount + static_cast<std::size_t>(contact.mode)];
-}
 
 // `text`, already ASCII, padded with spaces to `width` columns.
 void padded(TextPen& out, std::size_t width, std::string_view text) {
@@ -61,40 +57,13 @@ void paddedAscii(TextPen& out, std::size_t width, std::string_view text) {
   if (text.size() < width) out.fill(' ', width - text.size());
 }
 
-// `text`, already ASCII, after spaces up to `width` columns.
-void alignedRight(TextPen& out, std::size_t width, std::string_view text) {
-  if (text.size() < width) out.fill(' ', width - text.size());
-  out.put(text);
-}
-
-// The name's column ends the line on the worked station's side, and a line ends without spaces:
-// the name is then left unpadded.
-enum class NameColumn { Padded, EndsTheLine };
-
-// The words of one side after its report: the chapter (digits) and the name as one word.
-void chapterAndName(TextPen& out, const Exchange& exchange, NameColumn nameColumn) {
-  padded(out, kChapterWidth, exchange.chapter);
-  out.put(' ');
-  const char* nameStart = out.at();
-  putNameToken(out, exchange.name);
-  const std::size_t nameLength = static_cast<std::size_t>(out.at() - nameStart);
-  if (nameColumn == NameColumn::Padded && nameLength < kNameWidth) out.fill(' ', kNameWidth - nameLength);
-}
-
-// The most bytes chapterAndName() writes: each word at its column's width or its own length,
-// and the space between.
-std::size_t mostChapterAndNameBytes(const Exchange& exchange) {
-  return std::max(kChapterWidth, exchange.chapter.size()) + 1 +
-         std::max({kNameWidth, exchange.name.size(), kEmptyNameToken.size()});
-}
-
 // The station's own side, the same on every line but for its report: the callsign column
 // before the report, the chapter and name after it.
 struct SentColumns {
   std::string callsign, chapterAndName;
 };
 
-SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
+SentColumns sentColumns(std::string_view ownCallsign, std::string_view chapter, std::string_view name) {
   SentColumns columns;
   TextCursor callsign(columns.callsign);
   callsign.write(std::max(kCallsignWidth, ownCallsign.size()) + 1, [&](TextPen& pen) {
@@ -102,13 +71,19 @@ SentColumns sentColumns(std::string_view ownCallsign, const Exchange& sent) {
     pen.put(' ');
   });
   callsign.finish();
-  TextCursor chapterAndNameColumns(columns.chapterAndName);
-  chapterAndNameColumns.write(mostChapterAndNameBytes(sent) + 2, [&](TextPen& pen) {
-    pen.put(' ');
-    chapterAndName(pen, sent, NameColumn::Padded);
-    pen.put(' ');
-  });
-  chapterAndNameColumns.finish();
+  TextCursor chapterAndName(columns.chapterAndName);
+  chapterAndName.write(std::max(kChapterWidth, chapter.size()) + std::max(kNameWidth, name.size()) + 4,
+                       [&](TextPen& pen) {
+                         pen.put(' ');
+                         padded(pen, kChapterWidth, chapter);
+                         pen.put(' ');
+                         const char* nameStart = pen.at();
+                         putNameToken(pen, name);
+                         const std::size_t nameLength = static_cast<std::size_t>(pen.at() - nameStart);
+                         if (nameLength < kNameWidth) pen.fill(' ', kNameWidth - nameLength);
+                         pen.put(' ');
+                       });
+  chapterAndName.finish();
   return columns;
 }
 
@@ -125,7 +100,7 @@ std::size_t mostQsoLineBytes(const SentColumns& sent) {
 }
 
 void qsoLine(TextPen& out, const ExportedContact& contact, const SentColumns& sent) {
-  out.putBytes<kLineStartWidth>(lineStart(contact).data());
+  out.putBytes<kLineStartWidth>(kLineStarts[contact.bandAndMode()].data());
   out.putBytes<4>(contact.date);
   out.put('-');
   out.putBytes<2>(contact.date + 4);
@@ -135,13 +110,20 @@ void qsoLine(TextPen& out, const ExportedContact& contact, const SentColumns& se
   out.putBytes<4>(contact.time);
   out.put(' ');
   out.put(sent.callsign);
-  alignedRight(out, kReportWidth, contact.sent.report);
+  out.put(contact.sentReport.alignedRight(kReportWidth));
   out.put(sent.chapterAndName);
-  paddedAscii(out, kCallsignWidth, contact.callsign);
+  // A log's callsign field is narrower than the column: the column is the word and spaces.
+  static_assert(QsoRecord::kCallsignWidth <= ShortText::kMostBytes && ShortText::kMostBytes < kCallsignWidth);
+  out.putBytes<ShortText::kMostBytes>(contact.callsign.chars);
+  out.fill(' ', kCallsignWidth - ShortText::kMostBytes + 1);
+  out.put(contact.received.report.alignedRight(kReportWidth));
   out.put(' ');
-  alignedRight(out, kReportWidth, contact.received.report);
+  // The same for the chapter, whose field is as wide as its column.
+  static_assert(QsoRecord::kChapterWidth == kChapterWidth);
+  out.putBytes<kChapterWidth>(contact.received.chapter.chars);
   out.put(' ');
-  chapterAndName(out, contact.received, NameColumn::EndsTheLine);
+  // The name's column ends the line, and a line ends without spaces: the name is not padded.
+  putNameToken(out, contact.received.name);
   out.put(kLineEnd);
 }
 
@@ -212,9 +194,9 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   std::string_view modeWritten = categoryMode(modesSeen);
   const std::size_t modeAt = header(out, station, modeWritten);
   const SentColumns sent =
-      sentColumns(trimmedView(login.callsign), {"", trimmedView(login.chapterNumber), trimmedView(login.name)});
+      sentColumns(trimmedView(login.callsign), trimmedView(login.chapterNumber), trimmedView(login.name));
   const std::size_t mostLineBytes = mostQsoLineBytes(sent);
-  result.error = forEachExportedContact(logBytes, login, [&](const ExportedContact& contact) {
+  result.error = forEachExportedContact(logBytes, [&](const ExportedContact& contact) {
     bool& seen = modesSeen[static_cast<int>(contact.mode)];
     if (!seen) {
       seen = true;

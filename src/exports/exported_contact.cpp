@@ -56,15 +56,23 @@ std::size_t modeOfKey(FixedField<QsoRecord::kModeWidth> key) {
   return mode < kModeKeys.size() && kModeKeys[mode] == keyNumber(key.chars) ? mode : kModeKeys.size();
 }
 
-// Where `key` stands in `keys`, or keys.size(). Every key is compared, with no stop at the
-// match: a log's bands come in no order, and a search that stops would guess wrong where to
-// stop for most contacts.
-template <std::size_t N>
-std::size_t indexOfKey(const std::array<std::uint32_t, N>& keys, std::uint32_t key) {
-  std::size_t found = N;
-  for (std::size_t i = 0; i < N; ++i) found = keys[i] == key ? i : found;
-  return found;
-}
+// The band keys by a slot that a key's first two bytes name: the low four bits of the first
+// and the low five of the second tell the keys apart (checked where compiled), so a key is found
+// with one look-up and one comparison. A search through the keys would guess wrong where to
+// stop for most contacts, a log's bands coming in no order.
+constexpr std::size_t kBandSlots = 16 * 32;
+constexpr std::size_t bandSlot(std::uint32_t key) { return (key & 0x0F) << 5 | (key >> 8 & 0x1F); }
+
+constexpr std::array<std::uint8_t, kBandSlots> kBandOfSlot = [] {
+  std::array<std::uint8_t, kBandSlots> bands{};
+  bands.fill(kBandKeys.size());
+  for (std::size_t band = 0; band < kBandKeys.size(); ++band) {
+    std::uint8_t& slot = bands[bandSlot(kBandKeys[band])];
+    if (slot != kBandKeys.size()) throw "two band keys share a slot";
+    slot = static_cast<std::uint8_t>(band);
+  }
+  return bands;
+}();
 
 FileError refused(std::string_view where, std::string_view what, std::string_view value) {
   if (value.empty())
@@ -121,14 +129,6 @@ std::optional<TimeOfDay> readTime(std::string_view text) {
   return TimeOfDay{*hour, *minute};
 }
 
-// Written out here rather than through digitsValue: it runs for three fields of every contact.
-bool isDigits(std::string_view text) {
-  if (text.empty() || text.size() > 9) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A time field as the clock writes it, "hh:mm ", copied as its digits; false for any other
@@ -142,15 +142,10 @@ bool copyLogTime(std::string_view field, char* digits) {
   return true;
 }
 
-const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> key) {
-  const std::size_t band = indexOfKey(kBandKeys, keyNumber(key.chars));
-  return band < kExportBands.size() ? &kExportBands[band] : nullptr;
-}
-
-bool holdsSpace(std::string_view text) {
-  for (char c : text)
-    if (c == ' ') return true;
-  return false;
+const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> field) {
+  const std::uint32_t key = keyNumber(field.chars);
+  const std::size_t band = kBandOfSlot[bandSlot(key)];
+  return band < kBandKeys.size() && kBandKeys[band] == key ? &kExportBands[band] : nullptr;
 }
 
 }  // namespace
@@ -159,7 +154,7 @@ Failure exportableStation(const LoginRecord& login) {
   const std::string_view callsign = trimmedView(login.callsign), chapter = trimmedView(login.chapterNumber);
   if (callsign.empty() || callsign.find(' ') != std::string_view::npos)
     return refused(kLoginFile, "station callsign", callsign);
-  if (!isDigits(chapter)) return refused(kLoginFile, "station's chapter number", chapter);
+  if (!digitsValue(chapter, 1, 9)) return refused(kLoginFile, "station's chapter number", chapter);
   return std::nullopt;
 }
 
@@ -190,18 +185,19 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
     writeDigits(contact.time + 2, time->minute, 2);
   }
 
-  contact.callsign = trimmedView(record.Callsign);
-  if (contact.callsign.empty() || holdsSpace(contact.callsign))
-    return refused(logLine(lineNumber), "callsign", contact.callsign);
-  contact.sent.report = trimmedView(record.RptSent);
-  if (!isDigits(contact.sent.report)) return refused(logLine(lineNumber), "report sent", contact.sent.report);
-  contact.received.report = trimmedView(record.RptRcv);
-  if (!isDigits(contact.received.report))
-    return refused(logLine(lineNumber), "report received", contact.received.report);
-  contact.received.chapter = trimmedView(record.Chapter);
-  if (!isDigits(contact.received.chapter))
-    return refused(logLine(lineNumber), "chapter", contact.received.chapter);
-  contact.received.name = trimmedView(record.Name);
+  // The text fields are trimmed and checked as words; a refusal names the field's own bytes.
+  const ShortText callsign = trimmedShortText(record.Callsign);
+  if (callsign.empty() || callsign.holdsSpace())
+    return refused(logLine(lineNumber), "callsign", trimmedView(record.Callsign));
+  contact.callsign = callsign.ascii();
+  contact.sentReport = trimmedShortText(record.RptSent);
+  if (!contact.sentReport.isDigits()) return refused(logLine(lineNumber), "report sent", trimmedView(record.RptSent));
+  contact.received.report = trimmedShortText(record.RptRcv);
+  if (!contact.received.report.isDigits())
+    return refused(logLine(lineNumber), "report received", trimmedView(record.RptRcv));
+  contact.received.chapter = trimmedShortText(record.Chapter);
+  if (!contact.received.chapter.isDigits()) return refused(logLine(lineNumber), "chapter", trimmedView(record.Chapter));
+  contact.received.name = trimmedShortText(record.Name).ascii();
   contact.comment = record.Comment;
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "exports/short_text.h"
 #include "exports/text_cursor.h"
 #include "records/file_error.h"
 #include "records/line_format.h"
@@ -20,30 +21,36 @@ namespace vc {
 struct ExportBand {
   std::string_view key;                // the band key in the log
   std::string_view cabrilloFrequency;  // the lower edge in kHz, or the band in MHz from 50 MHz up
-  std::string_view adifBand;
+  ShortText adifBand;
 };
 
 // The bands the band box offers, and the WARC bands a hand-edited log may hold.
-inline constexpr std::array<ExportBand, 11> kExportBands{{{"160", "1800", "160m"},
-                                                          {"80 ", "3500", "80m"},
-                                                          {"40 ", "7000", "40m"},
-                                                          {"30 ", "10100", "30m"},
-                                                          {"20 ", "14000", "20m"},
-                                                          {"17 ", "18068", "17m"},
-                                                          {"15 ", "21000", "15m"},
-                                                          {"12 ", "24890", "12m"},
-                                                          {"10 ", "28000", "10m"},
-                                                          {"6  ", "50", "6m"},
-                                                          {"2  ", "144", "2m"}}};
+inline constexpr std::array<ExportBand, 11> kExportBands{{{"160", "1800", shortText("160m")},
+                                                          {"80 ", "3500", shortText("80m")},
+                                                          {"40 ", "7000", shortText("40m")},
+                                                          {"30 ", "10100", shortText("30m")},
+                                                          {"20 ", "14000", shortText("20m")},
+                                                          {"17 ", "18068", shortText("17m")},
+                                                          {"15 ", "21000", shortText("15m")},
+                                                          {"12 ", "24890", shortText("12m")},
+                                                          {"10 ", "28000", shortText("10m")},
+                                                          {"6  ", "50", shortText("6m")},
+                                                          {"2  ", "144", shortText("2m")}}};
 
 enum class ExportMode { Phone, Cw, Digital };
 inline constexpr std::size_t kExportModeCount = 3;
 
-// This contest's exchange as one station gives it: a signal report, the chapter number (599 for
-// a non-member) and the operator's name. The report and chapter are digits; the name may be
-// empty or hold spaces.
-struct Exchange {
-  std::string_view report, chapter, name;
+// Each band with each mode, numbered: for the text an export writes the same for both.
+inline constexpr std::size_t kBandAndModeCount = kExportBands.size() * kExportModeCount;
+constexpr std::size_t bandAndModeIndex(std::size_t band, ExportMode mode) {
+  return band * kExportModeCount + static_cast<std::size_t>(mode);
+}
+
+// The worked station's side of this contest's exchange as a log line gives it: a signal
+// report and the chapter number (599 for a non-member), digits, and the operator's name, which
+// may be empty or hold spaces; all in plain ASCII.
+struct ReceivedExchange {
+  ShortText report, chapter, name;
 };
 
 struct ExportedContact {
@@ -51,11 +58,13 @@ struct ExportedContact {
   ExportMode mode = ExportMode::Phone;
   char date[8];  // yyyymmdd
   char time[4];  // hhmm, UTC
-  std::string_view callsign;  // the station worked
-  // Sent: the report of the log line, the chapter and name of the login record. Received: the
-  // report, chapter and name of the log line. Without padding.
-  Exchange sent, received;
+  ShortText callsign;    // the station worked, in plain ASCII
+  ShortText sentReport;  // digits; the rest of the station's side is the login record's
+  ReceivedExchange received;
   std::string_view comment;  // as in the log
+  std::size_t bandAndMode() const {
+    return bandAndModeIndex(static_cast<std::size_t>(band - kExportBands.data()), mode);
+  }
   // The log's date field `date` was last read from: a log holds the contacts of a few days in
   // order, so most dates equal the one before and are read once.
   char dateReadFrom[QsoRecord::kQsoDateWidth];
@@ -70,22 +79,19 @@ Failure exportableStation(const LoginRecord& login);
 // formats can't carry is a failure naming the log line, never a guess. Dates are read as
 // mm/dd/yyyy (also with a one-digit month or day), yyyy-mm-dd or dd.mm.yyyy, with a four-digit
 // year and only when they name a day of the calendar; times as hh:mm or hhmm. Numbers are
-// digits only: a sign is refused. `contact.sent` keeps the station's chapter and name.
+// digits only: a sign is refused.
 Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact& contact);
 
 // The failure for a log line that is not a contact: the export stops there and writes nothing.
 FileError unexportableLine(int lineNumber);
 
-// Reads the log and hands every contact, with the login record's side of the exchange, to
-// visit(contact) in log order. Stops at the first line that is not a contact or can't be
-// converted and returns it as the failure; the caller's text is then incomplete and must not
-// be written.
+// Reads the log and hands every contact to visit(contact) in log order. Stops at the first
+// line that is not a contact or can't be converted and returns it as the failure; the caller's
+// text is then incomplete and must not be written.
 template <class Visit>
-Failure forEachExportedContact(std::string_view logBytes, const LoginRecord& login, Visit&& visit) {
+Failure forEachExportedContact(std::string_view logBytes, Visit&& visit) {
   Failure failure;
   ExportedContact contact;
-  contact.sent.chapter = trimmedView(login.chapterNumber);
-  contact.sent.name = trimmedView(login.name);
   forEachQsoLine(logBytes, [&](const QsoFields* fields, int lineNumber) {
     if (!fields) failure = unexportableLine(lineNumber);
     else failure = exportedContact(*fields, lineNumber, contact);
@@ -113,5 +119,10 @@ std::string asAscii(std::string_view text);
 // kEmptyNameToken. The word is never longer than the name, or than kEmptyNameToken.
 inline constexpr std::string_view kEmptyNameToken = "-";
 void putNameToken(TextPen& out, std::string_view name);
+// The same for a name already trimmed and in ASCII: a name of one word is copied in one step.
+inline void putNameToken(TextPen& out, const ShortText& name) {
+  if (name.empty() || name.holdsSpace()) putNameToken(out, name.view());
+  else out.put(name);
+}
 
 }  // namespace vc

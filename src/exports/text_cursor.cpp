@@ -5,9 +5,6 @@
 namespace vc {
 namespace {
 
-// Windows-1252 bytes 192 to 255 by their base letter; Ø (216) is the callsigns' zero.
-constexpr std::string_view kLettersFrom192 = "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
-
 // The string is lengthened this much beyond the room asked for. Lengthening fills the new bytes
 // before they are written; a step this small is filled and written while it is in the cache.
 // The string's capacity still grows in large steps, and the room a caller reserved is used
@@ -16,12 +13,6 @@ constexpr std::size_t kGrowthStep = 32 * 1024;
 
 }  // namespace
 
-constexpr std::array<char, 256> kAsciiOfByte = [] {
-  std::array<char, 256> table{};
-  for (std::size_t byte = 0; byte < table.size(); ++byte)
-    table[byte] = byte >= 192 ? kLettersFrom192[byte - 192] : byte >= 32 && byte < 127 ? static_cast<char>(byte) : '?';
-  return table;
-}();
 
 void TextPen::putLongNumber(std::size_t value) {
   at_ = std::to_chars(at_, at_ + kMostNumberDigits, value).ptr;

@@ -10,11 +10,27 @@
 #include <string>
 #include <string_view>
 
+#include "exports/short_text.h"
+
 namespace vc {
 
-// Plain ASCII for every byte: printable ASCII as it is, Ø (216) the digit zero, the accented
-// Windows-1252 letters their base letter, any other byte above 127 or below 32 a "?".
-extern const std::array<char, 256> kAsciiOfByte;
+// A piece written on every record, as the station's own fields: kept with spare bytes after
+// it, it is copied in whole blocks of sixteen bytes, where a copy of a length known only when
+// the program runs would be a call.
+class BlockText {
+ public:
+  static constexpr std::size_t kBlock = 16;
+
+  BlockText() = default;
+  explicit BlockText(std::string_view text) : bytes_(text), size_(text.size()) { bytes_.resize(size_ + kBlock); }
+
+  const char* data() const { return bytes_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::string bytes_;
+  std::size_t size_ = 0;
+};
 
 // Writes pieces of text one after the other into room made for them beforehand.
 class TextPen {
@@ -36,6 +52,17 @@ class TextPen {
   void putBytes(const char* bytes) {
     std::memcpy(at_, bytes, N);
     at_ += N;
+  }
+  // A short text in one step: its whole word is copied, and the place moves on by its length.
+  void put(const ShortText& text) {
+    putBytes<ShortText::kMostBytes>(text.chars);
+    at_ -= ShortText::kMostBytes - text.size;
+  }
+  // The blocks reach at most BlockText::kBlock - 1 bytes past the text, into the room's spare
+  // bytes; what follows writes over them.
+  void put(const BlockText& text) {
+    for (std::size_t i = 0; i < text.size(); i += BlockText::kBlock) std::memcpy(at_ + i, text.data() + i, BlockText::kBlock);
+    at_ += text.size();
   }
   void fill(char c, std::size_t count) {
     std::memset(at_, c, count);
@@ -74,10 +101,14 @@ class TextCursor {
   TextCursor(const TextCursor&) = delete;
   TextCursor& operator=(const TextCursor&) = delete;
 
-  // Calls write(pen) with room for `most` bytes: the most the pieces it writes can take.
+  // Calls write(pen) with room for `most` bytes: the most the pieces it writes can take. A
+  // further kSpareBytes are room too, for a piece copied whole and then partly written over
+  // (TextPen::put of a ShortText or a BlockText).
+  static constexpr std::size_t kSpareBytes = 16;
+  static_assert(kSpareBytes >= ShortText::kMostBytes && kSpareBytes >= BlockText::kBlock - 1);
   template <class Write>
   void write(std::size_t most, Write&& write) {
-    char* start = room(most);
+    char* start = room(most + kSpareBytes);
     TextPen pen(start);
     write(pen);
     assert(static_cast<std::size_t>(pen.at() - start) <= most);
