@@ -48,16 +48,6 @@ std::string_view adifMode(ExportMode mode, const AdifStation& station) {
   return "";
 }
 
-// The text of a few fields, written once.
-template <class WriteFields>
-BlockText writtenOnce(std::size_t most, WriteFields&& writeFields) {
-  std::string text;
-  TextCursor out(text);
-  out.write(most, writeFields);
-  out.finish();
-  return BlockText(text);
-}
-
 // The most bytes a field's frame takes: the longest opening ("<STATION_CALLSIGN:"), the value's
 // length in digits, ">" and the space after the value.
 constexpr std::size_t kMostFieldFrame = sizeof "<STATION_CALLSIGN:" - 1 + TextPen::kMostNumberDigits + 2;
@@ -139,7 +129,7 @@ void headerText(TextCursor& out, std::string_view text) {
 Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logBytes) {
   Result<ExportedLog> result;
   if ((result.error = exportableStation(station.login))) return result;
-  std::string& text = result.value.text;
+  ExportText& text = result.value.bytes;
   // A record is about three times as long as the log line it comes from; room reserved once
   // is not filled again when the text grows.
   text.reserve(3 * logBytes.size() + 1024);

@@ -60,30 +60,26 @@ void paddedAscii(TextPen& out, std::size_t width, std::string_view text) {
 // The station's own side, the same on every line but for its report: the callsign column
 // before the report, the chapter and name after it.
 struct SentColumns {
-  std::string callsign, chapterAndName;
+  BlockText callsign, chapterAndName;
 };
 
 SentColumns sentColumns(std::string_view ownCallsign, std::string_view chapter, std::string_view name) {
   SentColumns columns;
-  TextCursor callsign(columns.callsign);
-  callsign.write(std::max(kCallsignWidth, ownCallsign.size()) + 1, [&](TextPen& pen) {
+  columns.callsign = writtenOnce(std::max(kCallsignWidth, ownCallsign.size()) + 1, [&](TextPen& pen) {
     paddedAscii(pen, kCallsignWidth, ownCallsign);
     pen.put(' ');
   });
-  callsign.finish();
-  TextCursor chapterAndName(columns.chapterAndName);
-  chapterAndName.write(std::max(kChapterWidth, chapter.size()) + std::max(kNameWidth, name.size()) + 4,
-                       [&](TextPen& pen) {
-                         pen.put(' ');
-                         padded(pen, kChapterWidth, chapter);
-                         pen.put(' ');
-                         const char* nameStart = pen.at();
-                         putNameToken(pen, name);
-                         const std::size_t nameLength = static_cast<std::size_t>(pen.at() - nameStart);
-                         if (nameLength < kNameWidth) pen.fill(' ', kNameWidth - nameLength);
-                         pen.put(' ');
-                       });
-  chapterAndName.finish();
+  columns.chapterAndName = writtenOnce(
+      std::max(kChapterWidth, chapter.size()) + std::max(kNameWidth, name.size()) + 4, [&](TextPen& pen) {
+        pen.put(' ');
+        padded(pen, kChapterWidth, chapter);
+        pen.put(' ');
+        const char* nameStart = pen.at();
+        putNameToken(pen, name);
+        const std::size_t nameLength = static_cast<std::size_t>(pen.at() - nameStart);
+        if (nameLength < kNameWidth) pen.fill(' ', kNameWidth - nameLength);
+        pen.put(' ');
+      });
   return columns;
 }
 
@@ -182,7 +178,7 @@ Result<ExportedLog> cabrilloLog(const CabrilloStation& station, std::string_view
   Result<ExportedLog> result;
   const LoginRecord& login = station.login;
   if ((result.error = exportableStation(login))) return result;
-  std::string& text = result.value.text;
+  ExportText& text = result.value.bytes;
   // A QSO: line is about a third longer than the log line it comes from.
   text.reserve(logBytes.size() + logBytes.size() / 2 + 2048);
   TextCursor out(text);

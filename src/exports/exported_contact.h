@@ -104,8 +104,10 @@ Failure forEachExportedContact(std::string_view logBytes, Visit&& visit) {
 
 // An exported file's text and the number of contacts it holds.
 struct ExportedLog {
-  std::string text;
+  ExportText bytes;
   std::int64_t contacts = 0;
+
+  std::string_view text() const { return textOf(bytes); }
 };
 
 // True for a comment that is one of the log's markers rather than free text.

@@ -5,10 +5,9 @@
 namespace vc {
 namespace {
 
-// The string is lengthened this much beyond the room asked for. Lengthening fills the new bytes
-// before they are written; a step this small is filled and written while it is in the cache.
-// The string's capacity still grows in large steps, and the room a caller reserved is used
-// before it does.
+// The text is lengthened this much beyond the room asked for, so that it is lengthened once in
+// many records. Its capacity grows in large steps, and the room a caller reserved is used before
+// it does.
 constexpr std::size_t kGrowthStep = 32 * 1024;
 
 }  // namespace
@@ -18,7 +17,7 @@ void TextPen::putLongNumber(std::size_t value) {
   at_ = std::to_chars(at_, at_ + kMostNumberDigits, value).ptr;
 }
 
-TextCursor::TextCursor(std::string& out) : out_(out), at_(out.size()) {}
+TextCursor::TextCursor(ExportText& out) : out_(out), at_(out.size()) {}
 
 void TextCursor::grow(std::size_t count) { out_.resize(at_ + count + kGrowthStep); }
 

@@ -7,12 +7,41 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "exports/short_text.h"
 
 namespace vc {
+
+// Makes a vector's new elements without setting them: a vector of bytes then grows, as a text
+// is written, without every byte being set once before it is written.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnfilledAllocator<U>;
+  };
+  UnfilledAllocator() = default;
+  template <class U>
+  UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
+// An export's text.
+using ExportText = std::vector<char, UnfilledAllocator<char>>;
+inline std::string_view textOf(const ExportText& text) { return {text.data(), text.size()}; }
 
 // A piece written on every record, as the station's own fields: kept with spare bytes after
 // it, it is copied in whole blocks of sixteen bytes, where a copy of a length known only when
@@ -92,12 +121,12 @@ class TextPen {
   char* at_;
 };
 
-// The string the text goes to, and where in it the next record goes.
+// The text being written, and where in it the next record goes.
 class TextCursor {
  public:
   // Writes after the text `out` already holds; `out` holds exactly the text written once
   // finish() has run.
-  explicit TextCursor(std::string& out);
+  explicit TextCursor(ExportText& out);
   TextCursor(const TextCursor&) = delete;
   TextCursor& operator=(const TextCursor&) = delete;
 
@@ -137,8 +166,18 @@ class TextCursor {
   }
   void grow(std::size_t count);
 
-  std::string& out_;
+  ExportText& out_;
   std::size_t at_;
 };
+
+// A piece written once, by write(pen) with room for `most` bytes, to be copied into every record.
+template <class Write>
+BlockText writtenOnce(std::size_t most, Write&& write) {
+  ExportText text;
+  TextCursor out(text);
+  out.write(most, write);
+  out.finish();
+  return BlockText(textOf(text));
+}
 
 }  // namespace vc

@@ -49,12 +49,12 @@ std::string exchange(const std::string& call, const std::string& sent, const std
 TEST(ExchangeFormats, SmallLogGivesTheGoldenFiles) {
   const Result<ExportedLog> cabrilloFile = cabrillo(smallExportLog());
   ASSERT_TRUE(cabrilloFile.ok()) << cabrilloFile.error->description;
-  EXPECT_EQ(cabrilloFile.value.text, golden("small_log.log"));
+  EXPECT_EQ(cabrilloFile.value.text(), golden("small_log.log"));
   EXPECT_EQ(cabrilloFile.value.contacts, 12);
 
   const Result<ExportedLog> adifFile = adif(smallExportLog());
   ASSERT_TRUE(adifFile.ok()) << adifFile.error->description;
-  EXPECT_EQ(adifFile.value.text, golden("small_log.adi"));
+  EXPECT_EQ(adifFile.value.text(), golden("small_log.adi"));
   EXPECT_EQ(adifFile.value.contacts, 12);
 }
 
@@ -62,14 +62,14 @@ TEST(ExchangeFormats, EmptyLogHasHeadersOnly) {
   const Result<ExportedLog> cabrilloFile = cabrillo("", 0);
   ASSERT_TRUE(cabrilloFile.ok());
   EXPECT_EQ(cabrilloFile.value.contacts, 0);
-  EXPECT_EQ(cabrilloFile.value.text.find("QSO:"), std::string::npos);
-  EXPECT_NE(cabrilloFile.value.text.find("\r\nCLAIMED-SCORE: 0\r\n"), std::string::npos);
-  EXPECT_TRUE(cabrilloFile.value.text.starts_with("START-OF-LOG: 3.0\r\n"));
-  EXPECT_TRUE(cabrilloFile.value.text.ends_with("CREATED-BY: VCWinLog 1.0\r\nEND-OF-LOG:\r\n"));
+  EXPECT_EQ(cabrilloFile.value.text().find("QSO:"), std::string::npos);
+  EXPECT_NE(cabrilloFile.value.text().find("\r\nCLAIMED-SCORE: 0\r\n"), std::string::npos);
+  EXPECT_TRUE(cabrilloFile.value.text().starts_with("START-OF-LOG: 3.0\r\n"));
+  EXPECT_TRUE(cabrilloFile.value.text().ends_with("CREATED-BY: VCWinLog 1.0\r\nEND-OF-LOG:\r\n"));
 
   const Result<ExportedLog> adifFile = adif("");
   ASSERT_TRUE(adifFile.ok());
-  EXPECT_TRUE(adifFile.value.text.ends_with("<EOH>\r\n"));
+  EXPECT_TRUE(adifFile.value.text().ends_with("<EOH>\r\n"));
 }
 
 TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
@@ -86,41 +86,41 @@ TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
   for (const auto& c : cases) {
     const Result<ExportedLog> file = cabrillo(c.log);
     ASSERT_TRUE(file.ok());
-    EXPECT_NE(file.value.text.find("\r\nCATEGORY-MODE: " + c.category + "\r\n"), std::string::npos) << c.category;
+    EXPECT_NE(file.value.text().find("\r\nCATEGORY-MODE: " + c.category + "\r\n"), std::string::npos) << c.category;
   }
 }
 
 // The header comes before the lines but names the modes of all of them: a second mode first
 // logged deep into a long log changes it, and every line stays whole and in its place.
 TEST(ExchangeFormats, AModeFirstLoggedLateChangesTheHeaderAndNoLine) {
-  auto qsoLines = [](const std::string& text) {
+  auto qsoLines = [](std::string_view text) {
     std::vector<std::string> lines;
-    for (std::size_t at = text.find("QSO:"); at != std::string::npos; at = text.find("QSO:", at + 1))
-      lines.push_back(text.substr(at, text.find("\r\n", at) + 2 - at));
+    for (std::size_t at = text.find("QSO:"); at != std::string_view::npos; at = text.find("QSO:", at + 1))
+      lines.emplace_back(text.substr(at, text.find("\r\n", at) + 2 - at));
     return lines;
   };
-  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text).at(0),
-                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text).at(0);
+  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text()).at(0),
+                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text()).at(0);
   std::string log;
   for (int i = 0; i < 3000; ++i) log += contact("20 ", "CW ");
   log += contact("40 ", "PHN");
   for (int i = 0; i < 100; ++i) log += contact("20 ", "CW ");
   const Result<ExportedLog> file = cabrillo(log);
   ASSERT_TRUE(file.ok());
-  const std::string mixedFromTheStart = cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text;
+  const std::string mixedFromTheStart(cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text());
   const std::string header = mixedFromTheStart.substr(0, mixedFromTheStart.find("QSO:"));
   EXPECT_NE(header.find("\r\nCATEGORY-MODE: MIXED\r\n"), std::string::npos);
-  EXPECT_EQ(file.value.text.substr(0, file.value.text.find("QSO:")), header);
-  const std::vector<std::string> lines = qsoLines(file.value.text);
+  EXPECT_EQ(file.value.text().substr(0, file.value.text().find("QSO:")), header);
+  const std::vector<std::string> lines = qsoLines(file.value.text());
   ASSERT_EQ(lines.size(), 3101u);
   for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], i == 3000 ? phone : cw) << "line " << i;
-  EXPECT_TRUE(file.value.text.ends_with(cw + "END-OF-LOG:\r\n"));
+  EXPECT_TRUE(file.value.text().ends_with(cw + "END-OF-LOG:\r\n"));
 }
 
 TEST(ExchangeFormats, DigitalContactsTakeTheConfiguredAdifMode) {
   const Result<ExportedLog> file = adif(contact("20 ", "DIG"), "PSK");
   ASSERT_TRUE(file.ok());
-  EXPECT_NE(file.value.text.find("<MODE:3>PSK "), std::string::npos);
+  EXPECT_NE(file.value.text().find("<MODE:3>PSK "), std::string::npos);
 }
 
 TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
@@ -139,8 +139,8 @@ TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
     const Result<ExportedLog> cabrilloFile = cabrillo(log);
     const Result<ExportedLog> adifFile = adif(log);
     ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok()) << c.date << " " << c.time;
-    EXPECT_NE(cabrilloFile.value.text.find("QSO: 14000 PH " + c.cabrillo + " VC2ABC"), std::string::npos) << c.date;
-    EXPECT_NE(adifFile.value.text.find(c.adif), std::string::npos) << c.date;
+    EXPECT_NE(cabrilloFile.value.text().find("QSO: 14000 PH " + c.cabrillo + " VC2ABC"), std::string::npos) << c.date;
+    EXPECT_NE(adifFile.value.text().find(c.adif), std::string::npos) << c.date;
   }
 }
 
@@ -169,12 +169,12 @@ TEST(ExchangeFormats, EveryBandAndModeHasItsColumns) {
   ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok());
   std::size_t cabrilloAt = 0, adifAt = 0;
   for (const auto& c : cases) {
-    cabrilloAt = cabrilloFile.value.text.find("QSO:", cabrilloAt);
-    adifAt = adifFile.value.text.find("<BAND:", adifAt);
+    cabrilloAt = cabrilloFile.value.text().find("QSO:", cabrilloAt);
+    adifAt = adifFile.value.text().find("<BAND:", adifAt);
     ASSERT_NE(cabrilloAt, std::string::npos);
     ASSERT_NE(adifAt, std::string::npos);
-    EXPECT_EQ(cabrilloFile.value.text.substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart) << c.band << c.mode;
-    EXPECT_EQ(adifFile.value.text.substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
+    EXPECT_EQ(cabrilloFile.value.text().substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart) << c.band << c.mode;
+    EXPECT_EQ(adifFile.value.text().substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
     ++cabrilloAt, ++adifAt;
   }
 }
@@ -198,8 +198,8 @@ TEST(ExchangeFormats, AQsoLineEndsAtTheWorkedStationsName) {
          {exchange("K1ABC   ", "59  ", "59  ", "012", c.writtenName), c.otherLine + "\r\n", c.otherLine}) {
       const Result<ExportedLog> file = cabrillo(log);
       ASSERT_TRUE(file.ok()) << log;
-      const std::size_t at = file.value.text.find("QSO:");
-      EXPECT_EQ(file.value.text.substr(at, file.value.text.find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
+      const std::size_t at = file.value.text().find("QSO:");
+      EXPECT_EQ(file.value.text().substr(at, file.value.text().find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
           << log;
     }
   }
@@ -282,7 +282,7 @@ TEST(ExchangeFormats, PaddingOnEitherSideIsNotPartOfAValue) {
   for (const auto& c : cases) {
     const Result<ExportedLog> file = adif(exchange(c.call, c.sent, c.received, c.chapter));
     ASSERT_TRUE(file.ok()) << file.error->description;
-    EXPECT_NE(file.value.text.find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text;
+    EXPECT_NE(file.value.text().find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text();
   }
 }
 
@@ -299,7 +299,7 @@ TEST(ExchangeFormats, EveryQsoLineHasTheTemplatesColumns) {
   for (const LoginRecord& login : {exportStation(), twoWordOperator}) {
     const Result<ExportedLog> file = cabrillo(log, 0, login);
     ASSERT_TRUE(file.ok()) << file.error->description;
-    std::istringstream lines(file.value.text);
+    std::istringstream lines{std::string(file.value.text())};
     std::vector<std::vector<std::string>> qsoLines;
     for (std::string line; std::getline(lines, line);) {
       if (!line.starts_with("QSO:")) continue;
@@ -328,8 +328,8 @@ TEST(ExchangeFormats, EveryQsoLineHasTheTemplatesColumns) {
   // The template's words start where the words of a line of usual widths start.
   const Result<ExportedLog> file = cabrillo(exchange("K1ABC   ", "599 ", "599 ", "012", "SAMUEL "));
   ASSERT_TRUE(file.ok());
-  const std::size_t at = file.value.text.find("QSO:");
-  const std::string line = file.value.text.substr(at, file.value.text.find("\r\n", at) - at);
+  const std::size_t at = file.value.text().find("QSO:");
+  const std::string line(file.value.text().substr(at, file.value.text().find("\r\n", at) - at));
   auto wordStarts = [](std::string_view text) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -367,7 +367,7 @@ TEST(ExchangeFormats, AdifHeaderTextNeverOpensAField) {
   login.callsign = "VC2<EOH>";
   const Result<ExportedLog> file = adif(contact("20 ", "PHN"), "RTTY", login);
   ASSERT_TRUE(file.ok());
-  const std::string& text = file.value.text;
+  const std::string_view text = file.value.text();
   EXPECT_TRUE(text.starts_with("ADIF export of the log of VC2&lt;EOH>\r\n<ADIF_VER:5>3.1.4 ")) << text;
   // The first "<" of the file is its first field, and the callsign keeps its bytes in its own field.
   EXPECT_EQ(text.find('<'), text.find("<ADIF_VER:"));
@@ -393,11 +393,11 @@ TEST(CabrilloCategoriesFile, SetsTheCategoryLinesAndRefusesWhatRobotsRefuse) {
   const LoginRecord login = exportStation();
   const Result<ExportedLog> file = cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog 1.0", categories}, "");
   ASSERT_TRUE(file.ok());
-  EXPECT_NE(file.value.text.find("\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: ASSISTED\r\n"
+  EXPECT_NE(file.value.text().find("\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: ASSISTED\r\n"
                                  "CATEGORY-BAND: 40M\r\nCATEGORY-MODE: MIXED\r\nCATEGORY-POWER: QRP\r\n"
                                  "CATEGORY-TRANSMITTER: ONE\r\n"),
             std::string::npos)
-      << file.value.text;
+      << file.value.text();
 
   const struct {
     std::string text, named;
