@@ -141,8 +141,9 @@ template <std::size_t Width>
   if (textBytes == 0) return text;
   const std::size_t lead = static_cast<std::size_t>(std::countr_zero(textBytes)) / 8,
                     last = static_cast<std::size_t>(63 - std::countl_zero(textBytes)) / 8;
-  // Moved to the start, with spaces coming in behind it.
-  word = word >> (8 * lead) | (kSpaces & ~(~std::uint64_t{0} >> (8 * lead)));
+  // Moved to the start, with spaces coming in behind it; a value of the log rarely has spaces
+  // before it.
+  if (lead != 0) word = word >> (8 * lead) | (kSpaces & ~(~std::uint64_t{0} >> (8 * lead)));
   storeWord(word, text.chars);
   text.size = last + 1 - lead;
   return text;

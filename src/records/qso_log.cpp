@@ -79,8 +79,9 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
 // True when the head at `at` has every quote and comma in its place and no other double quote
 // or line end. The head's bytes must be there to read; where the line ends need not be known.
 // It runs for every line of the log: sixteen bytes a step, not byte after byte.
-bool headHasWrittenLayout(const char* at) {
+[[gnu::always_inline]] inline bool headHasWrittenLayout(const char* at) {
   Bytes16 wrong{};
+#pragma GCC unroll 8
   for (std::size_t start : kStepStarts) {
     const Bytes16 bytes = sixteenBytes(at + start), mask = sixteenBytes(kHead.mask.data() + start);
     wrong |= (mask & (bytes != sixteenBytes(kHead.bytes.data() + start))) |
