@@ -148,6 +148,18 @@ const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> field) {
   return band < kBandKeys.size() && kBandKeys[band] == key ? &kExportBands[band] : nullptr;
 }
 
+// Reads a report field into `report` unless it holds the bytes the report was read from; false
+// when it is not digits.
+template <std::size_t Width>
+bool readReport(FixedField<Width> field, LastReadField<Width>& readFrom, ShortText& report) {
+  if (readFrom.holds(field)) return true;
+  const ShortText read = trimmedShortText(field);
+  if (!read.isDigits()) return false;
+  report = read;
+  readFrom.remember(field);
+  return true;
+}
+
 }  // namespace
 
 Failure exportableStation(const LoginRecord& login) {
@@ -166,16 +178,14 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
   if (mode == kModeKeys.size()) return refused(logLine(lineNumber), "mode", trimmedView(record.Mode));
   contact.mode = static_cast<ExportMode>(mode);
 
-  if (!contact.dateRead || std::memcmp(contact.dateReadFrom, record.QsoDate.chars, sizeof contact.dateReadFrom) != 0) {
-    contact.dateRead = false;
+  if (!contact.dateReadFrom.holds(record.QsoDate)) {
     const std::string_view dateText = trimmedView(record.QsoDate);
     const std::optional<CalendarDay> date = readDate(dateText);
     if (!date) return refused(logLine(lineNumber), "date", dateText);
     writeDigits(contact.date, date->year, 4);
     writeDigits(contact.date + 4, date->month, 2);
     writeDigits(contact.date + 6, date->day, 2);
-    std::memcpy(contact.dateReadFrom, record.QsoDate.chars, sizeof contact.dateReadFrom);
-    contact.dateRead = true;
+    contact.dateReadFrom.remember(record.QsoDate);
   }
   if (!copyLogTime(record.QsoTime, contact.time)) {
     const std::string_view timeText = trimmedView(record.QsoTime);
@@ -190,10 +200,9 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
   if (callsign.empty() || callsign.holdsSpace())
     return refused(logLine(lineNumber), "callsign", trimmedView(record.Callsign));
   contact.callsign = callsign.ascii();
-  contact.sentReport = trimmedShortText(record.RptSent);
-  if (!contact.sentReport.isDigits()) return refused(logLine(lineNumber), "report sent", trimmedView(record.RptSent));
-  contact.received.report = trimmedShortText(record.RptRcv);
-  if (!contact.received.report.isDigits())
+  if (!readReport(record.RptSent, contact.sentReportReadFrom, contact.sentReport))
+    return refused(logLine(lineNumber), "report sent", trimmedView(record.RptSent));
+  if (!readReport(record.RptRcv, contact.receivedReportReadFrom, contact.received.report))
     return refused(logLine(lineNumber), "report received", trimmedView(record.RptRcv));
   contact.received.chapter = trimmedShortText(record.Chapter);
   if (!contact.received.chapter.isDigits()) return refused(logLine(lineNumber), "chapter", trimmedView(record.Chapter));

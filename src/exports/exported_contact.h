@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,19 @@ struct ReceivedExchange {
   ShortText report, chapter, name;
 };
 
+// The bytes of a log field a value was last read from, once one was.
+template <std::size_t Width>
+struct LastReadField {
+  char bytes[Width];
+  bool read = false;
+
+  bool holds(FixedField<Width> field) const { return read && std::memcmp(bytes, field.chars, Width) == 0; }
+  void remember(FixedField<Width> field) {
+    std::memcpy(bytes, field.chars, Width);
+    read = true;
+  }
+};
+
 struct ExportedContact {
   const ExportBand* band = nullptr;  // in kExportBands
   ExportMode mode = ExportMode::Phone;
@@ -65,10 +79,12 @@ struct ExportedContact {
   std::size_t bandAndMode() const {
     return bandAndModeIndex(static_cast<std::size_t>(band - kExportBands.data()), mode);
   }
-  // The log's date field `date` was last read from: a log holds the contacts of a few days in
-  // order, so most dates equal the one before and are read once.
-  char dateReadFrom[QsoRecord::kQsoDateWidth];
-  bool dateRead = false;
+  // The log fields the date and reports were last read from: a log holds the contacts of a few
+  // days in order, and nearly all give the same reports, so most of these fields equal the one
+  // before and are not read again.
+  LastReadField<QsoRecord::kQsoDateWidth> dateReadFrom;
+  LastReadField<QsoRecord::kRptSentWidth> sentReportReadFrom;
+  LastReadField<QsoRecord::kRptRcvWidth> receivedReportReadFrom;
 };
 
 // The station's own values every contact carries: a callsign without spaces inside and a
