@@ -101,21 +101,26 @@ bool hasWrittenLayout(std::string_view line) {
   return comment.find('"') == std::string_view::npos;
 }
 
-// The line of the written layout that starts at `start` (as lineAt() would cut it), or an
-// empty line when the line there has any other layout. The line's end and its comment's closing
-// quote are found in one pass: the head is checked in place first, then the comment is read to
-// its first double quote, which must end the line.
-LineAt writtenLayoutLineAt(std::string_view bytes, std::size_t start) {
+// Where a line of the written layout ends, after its closing quote, and where the next line
+// starts; `end` is 0 for a line of any other layout. Two numbers, which stay in registers: a
+// LineAt made here and copied out would be read back as one piece before its two stores land.
+struct WrittenLineEnd {
+  std::size_t end = 0, next = 0;
+};
+
+// The end of the line of the written layout that starts at `start`, cut as lineAt() would cut
+// it. The line's end and its comment's closing quote are found in one pass: the head is checked
+// in place first, then the comment is read to its first double quote, which must end the line.
+WrittenLineEnd writtenLayoutLineEnd(std::string_view bytes, std::size_t start) {
   if (bytes.size() - start <= kWrittenHead || !headHasWrittenLayout(bytes.data() + start)) return {};
   // Comments are a few bytes long: a plain loop beats a library call.
   std::size_t close = start + kWrittenHead;
   while (close < bytes.size() && bytes[close] != '"' && bytes[close] != '\n') ++close;
   if (close == bytes.size() || bytes[close] != '"') return {};
-  const std::string_view line = bytes.substr(start, close + 1 - start);
-  const std::string_view after = bytes.substr(close + 1, 2);
-  if (after.empty() || after == "\r") return {line, bytes.size()};
-  if (after[0] == '\n') return {line, close + 2};
-  if (after == "\r\n") return {line, close + 3};
+  const std::size_t end = close + 1, left = bytes.size() - end;
+  if (left == 0 || (left == 1 && bytes[end] == '\r')) return {end, bytes.size()};
+  if (bytes[end] == '\n') return {end, end + 1};
+  if (bytes[end] == '\r' && bytes[end + 1] == '\n') return {end, end + 2};
   return {};
 }
 
@@ -158,11 +163,11 @@ bool splitQsoLine(std::string_view line, std::vector<std::string_view>& values) 
 }
 
 LineAt QsoLineReader::readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact) {
-  const LineAt written = writtenLayoutLineAt(bytes, start);
-  if (!written.line.empty()) {
-    fields = writtenLayoutFields(written.line);
+  if (const WrittenLineEnd written = writtenLayoutLineEnd(bytes, start); written.end != 0) {
+    const std::string_view line(bytes.data() + start, written.end - start);
+    fields = writtenLayoutFields(line);
     isContact = true;
-    return written;
+    return {line, written.next};
   }
   const LineAt any = lineAt(bytes, start);
   isContact = read(any.line, fields);
