@@ -106,10 +106,12 @@ std::uint64_t firstBytesAt(const char* bytes) {
   }
 }
 
-// The high bit of every byte of the word that is not printable ASCII, " " to "~": a byte with
-// its high bit set, with no bit of 0x60 (0 to 31), or with all seven low bits (DEL).
+// The high bit of every byte of the word that is not printable ASCII, " " to "~". Each byte's
+// low seven bits plus 1 reach the high bit only for DEL, plus 0x60 only from " " up; no sum
+// carries into the next byte.
 constexpr std::uint64_t notPrintable(std::uint64_t word) {
-  return (word & kHighBits) | zeroBytes(word & (0x60 * kEveryByte)) | zeroBytes(~word & kLowBits);
+  const std::uint64_t low = word & kLowBits;
+  return (word | (low + kEveryByte) | ~(low + 0x60 * kEveryByte)) & kHighBits;
 }
 
 // The word in plain ASCII (kAsciiOfByte), byte for byte. Printable ASCII, the usual word, is

@@ -44,11 +44,11 @@ using ExportText = std::vector<char, UnfilledAllocator<char>>;
 inline std::string_view textOf(const ExportText& text) { return {text.data(), text.size()}; }
 
 // A piece written on every record, as the station's own fields: kept with spare bytes after
-// it, it is copied in whole blocks of sixteen bytes, where a copy of a length known only when
-// the program runs would be a call.
+// it, it is copied in whole blocks of 32 bytes, where a copy of a length known only when the
+// program runs would be a call.
 class BlockText {
  public:
-  static constexpr std::size_t kBlock = 16;
+  static constexpr std::size_t kBlock = 32;
 
   BlockText() = default;
   explicit BlockText(std::string_view text) : bytes_(text), size_(text.size()) { bytes_.resize(size_ + kBlock); }
@@ -133,7 +133,7 @@ class TextCursor {
   // Calls write(pen) with room for `most` bytes: the most the pieces it writes can take. A
   // further kSpareBytes are room too, for a piece copied whole and then partly written over
   // (TextPen::put of a ShortText or a BlockText).
-  static constexpr std::size_t kSpareBytes = 16;
+  static constexpr std::size_t kSpareBytes = 32;
   static_assert(kSpareBytes >= ShortText::kMostBytes && kSpareBytes >= BlockText::kBlock - 1);
   template <class Write>
   void write(std::size_t most, Write&& write) {

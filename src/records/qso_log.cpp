@@ -30,29 +30,25 @@ struct FieldStarts {
 // the comment's own bytes.
 constexpr std::size_t kWrittenHead = QsoRecord::kFixedWidthsTotal + 3 * kFixedFields + 1;
 
-// The head's quotes and commas, with a mask of where they stand; the fields' bytes lie between.
+// Where the head's quotes and commas stand, as 0xFF in masks of its bytes; the fields' bytes lie
+// between.
 struct WrittenHead {
-  std::array<char, kWrittenHead> bytes{};
-  std::array<unsigned char, kWrittenHead> mask{};
+  std::array<unsigned char, kWrittenHead> quotes{}, commas{};
   std::array<std::size_t, kFixedFields> valueStarts{};
 };
 
 constexpr WrittenHead kHead = [] {
   WrittenHead head;
-  auto mark = [&](std::size_t at, char c) {
-    head.bytes[at] = c;
-    head.mask[at] = 0xFF;
-  };
   std::size_t pos = 0;
   for (std::size_t i = 0; i < kFixedFields; ++i) {
     const std::size_t width = QsoRecord::kFixedWidths[i];
-    mark(pos, '"');
+    head.quotes[pos] = 0xFF;
     head.valueStarts[i] = pos + 1;
-    mark(pos + width + 1, '"');
-    mark(pos + width + 2, ',');
+    head.quotes[pos + width + 1] = 0xFF;
+    head.commas[pos + width + 2] = 0xFF;
     pos += width + 3;
   }
-  mark(pos, '"');
+  head.quotes[pos] = 0xFF;
   return head;
 }();
 
@@ -83,9 +79,10 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
   Bytes16 wrong{};
 #pragma GCC unroll 8
   for (std::size_t start : kStepStarts) {
-    const Bytes16 bytes = sixteenBytes(at + start), mask = sixteenBytes(kHead.mask.data() + start);
-    wrong |= (mask & (bytes != sixteenBytes(kHead.bytes.data() + start))) |
-             (~mask & ((bytes == '"') | (bytes == '\n')));
+    const Bytes16 bytes = sixteenBytes(at + start);
+    // A quote where none belongs or none where one does, no comma where one belongs, a line end.
+    wrong |= ((bytes == '"') ^ sixteenBytes(kHead.quotes.data() + start)) |
+             (sixteenBytes(kHead.commas.data() + start) & ~(bytes == ',')) | (bytes == '\n');
   }
   std::uint64_t halves[2];
   std::memcpy(halves, &wrong, sizeof halves);
