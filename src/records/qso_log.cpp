@@ -30,25 +30,33 @@ struct FieldStarts {
 // the comment's own bytes.
 constexpr std::size_t kWrittenHead = QsoRecord::kFixedWidthsTotal + 3 * kFixedFields + 1;
 
-// Where the head's quotes and commas stand, as 0xFF in masks of its bytes; the fields' bytes lie
-// between.
+// The head looked at through two arrays of its bytes. A head byte XORed with its key is zero
+// exactly where the layout has its quote or comma, or where a field holds a stray double quote:
+// the key is the quote or comma where one belongs, a double quote elsewhere. `marks` is 0xFF
+// where a quote or comma belongs, so the bytes of a good head are zero where marked and only
+// there. The fields' bytes lie between the marks.
 struct WrittenHead {
-  std::array<unsigned char, kWrittenHead> quotes{}, commas{};
+  std::array<unsigned char, kWrittenHead> keys{}, marks{};
   std::array<std::size_t, kFixedFields> valueStarts{};
 };
 
 constexpr WrittenHead kHead = [] {
   WrittenHead head;
+  head.keys.fill('"');
+  auto mark = [&](std::size_t at, char c) {
+    head.keys[at] = static_cast<unsigned char>(c);
+    head.marks[at] = 0xFF;
+  };
   std::size_t pos = 0;
   for (std::size_t i = 0; i < kFixedFields; ++i) {
     const std::size_t width = QsoRecord::kFixedWidths[i];
-    head.quotes[pos] = 0xFF;
+    mark(pos, '"');
     head.valueStarts[i] = pos + 1;
-    head.quotes[pos + width + 1] = 0xFF;
-    head.commas[pos + width + 2] = 0xFF;
+    mark(pos + width + 1, '"');
+    mark(pos + width + 2, ',');
     pos += width + 3;
   }
-  head.quotes[pos] = 0xFF;
+  mark(pos, '"');
   return head;
 }();
 
@@ -80,9 +88,8 @@ constexpr std::array<std::size_t, kHeadSteps> kStepStarts = [] {
 #pragma GCC unroll 8
   for (std::size_t start : kStepStarts) {
     const Bytes16 bytes = sixteenBytes(at + start);
-    // A quote where none belongs or none where one does, no comma where one belongs, a line end.
-    wrong |= ((bytes == '"') ^ sixteenBytes(kHead.quotes.data() + start)) |
-             (sixteenBytes(kHead.commas.data() + start) & ~(bytes == ',')) | (bytes == '\n');
+    wrong |= (((bytes ^ sixteenBytes(kHead.keys.data() + start)) == 0) != sixteenBytes(kHead.marks.data() + start)) |
+             (bytes == '\n');
   }
   std::uint64_t halves[2];
   std::memcpy(halves, &wrong, sizeof halves);
