@@ -10,6 +10,7 @@
 #include "records/file_error.h"
 #include "records/qso_record.h"
 #include "records/text_file.h"
+#include "records/written_layout.h"
 
 namespace vc {
 
@@ -40,9 +41,20 @@ class QsoLineReader {
   // Reads the line of `bytes` that starts at `start`, as lineAt() cuts it, and returns it and
   // where the next one starts; isContact tells whether read() would take it. A line of the
   // written layout is cut and checked in one pass over its bytes.
-  LineAt readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact);
+  LineAt readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact) {
+    if (const written_layout::WrittenLineEnd written = written_layout::writtenLayoutLineEnd(bytes, start);
+        written.end != 0) {
+      const std::string_view line(bytes.data() + start, written.end - start);
+      fields = written_layout::writtenLayoutFields(line);
+      isContact = true;
+      return {line, written.next};
+    }
+    return readOtherLineAt(bytes, start, fields, isContact);
+  }
 
  private:
+  LineAt readOtherLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact);
+
   std::vector<std::string_view> values_;
   char padded_[QsoRecord::kFixedWidthsTotal];
 };
