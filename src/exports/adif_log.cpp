@@ -1,6 +1,7 @@
 #include "exports/adif_log.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "records/text_file.h"
@@ -21,14 +22,41 @@ template <std::size_t N>
   out.put(' ');
 }
 
-// The same for a field of the log, already in ASCII: its length is a single digit.
+// A field's opening, "<NAME:0>", as the words of its bytes (first byte lowest), the length's
+// digit at `lengthAt`.
+struct FieldOpening {
+  std::array<std::uint64_t, 2> words{};
+  std::size_t size = 0, lengthAt = 0;
+};
+
 template <std::size_t N>
-[[gnu::always_inline]] inline void field(TextPen& out, const char (&opening)[N], const ShortText& value) {
+consteval FieldOpening fieldOpening(const char (&opening)[N]) {
+  static_assert(N + 1 <= 16);
+  FieldOpening result;
+  const auto setByte = [&](std::size_t at, char c) {
+    result.words[at / 8] |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * (at % 8));
+  };
+  for (std::size_t i = 0; i + 1 < N; ++i) setByte(i, opening[i]);
+  result.lengthAt = N - 1;
+  setByte(N - 1, '0');
+  setByte(N, '>');
+  result.size = N + 1;
+  return result;
+}
+
+// The same for a field of the log, already in ASCII, whose length is a single digit: the
+// opening with its length goes out as one or two words, the value as one.
+template <FieldOpening kOpening>
+[[gnu::always_inline]] inline void field(TextPen& out, const ShortText& value) {
   static_assert(ShortText::kMostBytes < 10);
   if (value.empty()) return;
-  out.putLiteral(opening);
-  out.put(static_cast<char>('0' + value.size));
-  out.put('>');
+  const std::uint64_t length = std::uint64_t{value.size} << (8 * (kOpening.lengthAt % 8));
+  if constexpr (kOpening.size <= 8) {
+    out.putWord(kOpening.words[0] | length, kOpening.size);
+  } else {
+    out.putWord(kOpening.words[0] | (kOpening.lengthAt < 8 ? length : 0), 8);
+    out.putWord(kOpening.words[1] | (kOpening.lengthAt < 8 ? 0 : length), kOpening.size - 8);
+  }
   out.put(value);
   out.put(' ');
 }
@@ -68,7 +96,7 @@ RecordPieces recordPieces(const AdifStation& station) {
       const std::string_view modeText = adifMode(mode, station);
       pieces.bandAndMode[bandAndModeIndex(band, mode)] =
           writtenOnce(2 * kMostFieldFrame + ShortText::kMostBytes + modeText.size(), [&](TextPen& pen) {
-            field(pen, "<BAND:", kExportBands[band].adifBand);
+            field<fieldOpening("<BAND:")>(pen, kExportBands[band].adifBand);
             field(pen, "<MODE:", modeText);
           });
     }
@@ -96,17 +124,17 @@ std::size_t mostRecordBytes(const ExportedContact& contact, const RecordPieces& 
 }
 
 void record(TextPen& out, const ExportedContact& contact, const RecordPieces& pieces) {
-  field(out, "<CALL:", contact.callsign);
+  field<fieldOpening("<CALL:")>(out, contact.callsign);
   out.putLiteral("<QSO_DATE:8>");
   out.putBytes<sizeof contact.date>(contact.date);
   out.putLiteral(" <TIME_ON:4>");
   out.putBytes<sizeof contact.time>(contact.time);
   out.put(' ');
   out.put(pieces.bandAndMode[contact.bandAndMode()]);
-  field(out, "<RST_SENT:", contact.sentReport);
-  field(out, "<RST_RCVD:", contact.received.report);
-  field(out, "<NAME:", contact.received.name);
-  field(out, "<SRX_STRING:", contact.received.chapter);
+  field<fieldOpening("<RST_SENT:")>(out, contact.sentReport);
+  field<fieldOpening("<RST_RCVD:")>(out, contact.received.report);
+  field<fieldOpening("<NAME:")>(out, contact.received.name);
+  field<fieldOpening("<SRX_STRING:")>(out, contact.received.chapter);
   out.put(pieces.ownFields);
   if (!isCommentMarker(contact.comment)) field(out, "<COMMENT:", contact.comment);
   out.putLiteral("<EOR>");

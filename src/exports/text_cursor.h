@@ -82,6 +82,12 @@ class TextPen {
     std::memcpy(at_, bytes, N);
     at_ += N;
   }
+  // The first `count` of the eight bytes of `word` (first byte lowest): all eight are written,
+  // and the place moves on by count.
+  void putWord(std::uint64_t word, std::size_t count) {
+    short_text::storeWord(word, at_);
+    at_ += count;
+  }
   // A short text in one step: its whole word is copied, and the place moves on by its length.
   void put(const ShortText& text) {
     putBytes<ShortText::kMostBytes>(text.chars);
