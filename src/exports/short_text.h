@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -41,7 +42,8 @@ struct ShortText {
   bool holdsSpace() const;
   // The text in plain ASCII (kAsciiOfByte), one byte for one byte.
   ShortText ascii() const;
-  // The text after spaces up to `width` columns (at most kMostBytes), or as it is when as long.
+  // The text after spaces up to `width` columns, or as it is when as long; `width` is less
+  // than kMostBytes.
   ShortText alignedRight(std::size_t width) const;
 };
 
@@ -174,6 +176,7 @@ inline ShortText ShortText::ascii() const {
 
 inline ShortText ShortText::alignedRight(std::size_t width) const {
   using namespace short_text;
+  assert(width < kMostBytes);
   const std::size_t pad = width > size ? width - size : 0;
   ShortText aligned;
   storeWord(wordOf(chars) << (8 * pad) | (kSpaces & firstBytes(pad)), aligned.chars);
