@@ -44,7 +44,6 @@ constexpr auto kLineStarts = [] {
 static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
                           [](const ExportBand& band) { return band.cabrilloFrequency.size() <= kFrequencyWidth; }));
 
-
 // `text`, already ASCII, padded with spaces to `width` columns.
 void padded(TextPen& out, std::size_t width, std::string_view text) {
   out.put(text);

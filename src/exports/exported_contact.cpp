@@ -151,7 +151,8 @@ const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> field) {
 // Reads a report field into `report` unless it holds the bytes the report was read from; false
 // when it is not digits.
 template <std::size_t Width>
-[[gnu::always_inline]] inline bool readReport(FixedField<Width> field, LastReadField<Width>& readFrom, ShortText& report) {
+[[gnu::always_inline]] inline bool readReport(FixedField<Width> field, LastReadField<Width>& readFrom,
+                                              ShortText& report) {
   if (readFrom.holds(field)) return true;
   const ShortText read = trimmedShortText(field);
   if (!read.isDigits()) return false;

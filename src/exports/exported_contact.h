@@ -76,6 +76,7 @@ struct ExportedContact {
   ShortText sentReport;  // digits; the rest of the station's side is the login record's
   ReceivedExchange received;
   std::string_view comment;  // as in the log
+  // The number of its band and mode (bandAndModeIndex).
   std::size_t bandAndMode() const {
     return bandAndModeIndex(static_cast<std::size_t>(band - kExportBands.data()), mode);
   }

@@ -28,6 +28,7 @@ inline constexpr std::array<char, 256> kAsciiOfByte = [] {
   return table;
 }();
 
+// A text of at most eight bytes, in one machine word.
 struct ShortText {
   static constexpr std::size_t kMostBytes = 8;
 
@@ -81,10 +82,6 @@ constexpr std::uint64_t firstBytes(std::size_t count) {
   return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
 }
 
-}  // namespace short_text
-
-namespace short_text {
-
 // The `count` bytes at `bytes` (one to eight) as the first bytes of a number, the rest zero,
 // read in at most two loads of a width known where compiled. A copy into a word in memory
 // would be read back before its bytes reach it, a wait of many cycles.
@@ -96,7 +93,8 @@ std::uint64_t firstBytesAt(const char* bytes) {
   } else {
     // Two reads of a power-of-two width that overlap where the count needs it; the overlap
     // holds the same bytes in both.
-    using Half = std::conditional_t<(Count > 4), std::uint32_t, std::conditional_t<(Count > 2), std::uint16_t, std::uint8_t>>;
+    using Half = std::conditional_t<(Count > 4), std::uint32_t,
+                                    std::conditional_t<(Count > 2), std::uint16_t, std::uint8_t>>;
     Half low, high;
     std::memcpy(&low, bytes, sizeof low);
     std::memcpy(&high, bytes + Count - sizeof high, sizeof high);

@@ -1,5 +1,5 @@
 #pragma once
-// Appends an export's text to a string. The text is written a record at a time: the cursor
+// Writes an export's text. The text is written a record at a time: the cursor
 // makes room once for the longest the record can be, and a pen writes the record's pieces into
 // that room with no check per piece. The pen's place is a plain pointer the compiler keeps in a
 // register, so a record of a few dozen small pieces costs a few dozen copies and nothing more.
@@ -96,7 +96,8 @@ class TextPen {
   // The blocks reach at most BlockText::kBlock - 1 bytes past the text, into the room's spare
   // bytes; what follows writes over them.
   void put(const BlockText& text) {
-    for (std::size_t i = 0; i < text.size(); i += BlockText::kBlock) std::memcpy(at_ + i, text.data() + i, BlockText::kBlock);
+    for (std::size_t i = 0; i < text.size(); i += BlockText::kBlock)
+      std::memcpy(at_ + i, text.data() + i, BlockText::kBlock);
     at_ += text.size();
   }
   void fill(char c, std::size_t count) {

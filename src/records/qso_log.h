@@ -41,7 +41,8 @@ class QsoLineReader {
   // Reads the line of `bytes` that starts at `start`, as lineAt() cuts it, and returns it and
   // where the next one starts; isContact tells whether read() would take it. A line of the
   // written layout is cut and checked in one pass over its bytes.
-  [[gnu::always_inline]] LineAt readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields, bool& isContact) {
+  [[gnu::always_inline]] LineAt readLineAt(std::string_view bytes, std::size_t start, QsoFields& fields,
+                                           bool& isContact) {
     if (const written_layout::WrittenLineEnd written = written_layout::writtenLayoutLineEnd(bytes, start);
         written.end != 0) {
       const std::string_view line(bytes.data() + start, written.end - start);

@@ -173,7 +173,8 @@ TEST(ExchangeFormats, EveryBandAndModeHasItsColumns) {
     adifAt = adifFile.value.text().find("<BAND:", adifAt);
     ASSERT_NE(cabrilloAt, std::string::npos);
     ASSERT_NE(adifAt, std::string::npos);
-    EXPECT_EQ(cabrilloFile.value.text().substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart) << c.band << c.mode;
+    EXPECT_EQ(cabrilloFile.value.text().substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart)
+        << c.band << c.mode;
     EXPECT_EQ(adifFile.value.text().substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
     ++cabrilloAt, ++adifAt;
   }

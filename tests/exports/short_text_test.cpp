@@ -72,10 +72,12 @@ TEST(ShortText, ReadsEveryByteAtEveryPlaceAsTheFieldReadByteByByte) {
 }
 
 TEST(ShortText, ReadsTheFieldsALogHolds) {
-  const std::string fields[] = {"K1ABC   ", " K1ABC  ", "   K1ABC", "K1 ABC  ", "VE3\xD8XY  ", "W\xD8\xD8\xD8\xD8\xD8\xD8\xD8",
-                                "        ", "ABCDEFGH", "J\xC9R\xD4ME  ", "a\x7f" "b     ", "\t K1    "};
-  for (const std::string& field : fields) expectSameReading<8>(field);
-  const std::string reports[] = {"59  ", "599 ", " 59 ", "  59", "5 9 ", "-5  ", "+59 ", "    ", "5999", "0   ", "5:9 "};
+  const std::string callsigns[] = {"K1ABC   ", " K1ABC  ", "   K1ABC", "K1 ABC  ",
+                                   "VE3\xD8XY  ", "W\xD8\xD8\xD8\xD8\xD8\xD8\xD8", "        ", "ABCDEFGH",
+                                   "J\xC9R\xD4ME  ", "a\x7f" "b     ", "\t K1    "};
+  for (const std::string& callsign : callsigns) expectSameReading<8>(callsign);
+  const std::string reports[] = {"59  ", "599 ", " 59 ", "  59", "5 9 ", "-5  ",
+                                 "+59 ", "    ", "5999", "0   ", "5:9 "};
   for (const std::string& report : reports) expectSameReading<4>(report);
   const std::string names[] = {"MARY   ", "MARY AN", " JO    ", "A  B  C", "       ", "JOS\xC9   ", "ABCDEFG"};
   for (const std::string& name : names) expectSameReading<7>(name);
