@@ -44,8 +44,8 @@ consteval FieldOpening fieldOpening(const char (&opening)[N]) {
   return result;
 }
 
-// The same for a field of the log, already in ASCII, whose length is a single digit: the
-// opening with its length goes out as one or two words, the value as one.
+// A field as field() above writes it, for a value of the log already in ASCII, whose length is
+// a single digit: the opening with its length goes out as one or two words, the value as one.
 template <FieldOpening kOpening>
 [[gnu::always_inline]] inline void field(TextPen& out, const ShortText& value) {
   static_assert(ShortText::kMostBytes < 10);
@@ -61,7 +61,7 @@ template <FieldOpening kOpening>
   out.put(' ');
 }
 
-// The same field on its own, in the header.
+// A field on its own, in the header.
 template <std::size_t N>
 void field(TextCursor& out, const char (&opening)[N], std::string_view value) {
   out.write(N + TextPen::kMostNumberDigits + 2 + value.size(), [&](TextPen& pen) { field(pen, opening, value); });
