@@ -14,7 +14,6 @@ namespace vc {
 namespace {
 
 using written_layout::kFixedFields;
-using written_layout::kWrittenHead;
 
 // Where each fixed field's bytes start, and the comment: a record's fields.
 struct FieldStarts {
@@ -27,13 +26,12 @@ struct FieldStarts {
   }
 };
 
-// True when the line has exactly the written layout: the head's, and no other double quote in
-// the line than the comment's closing one at its end. The general reading would then give the
-// values of writtenLayoutFields().
+// True when the line (without its line end) has exactly the written layout: a log holding it
+// alone would be cut there. The general reading would then give the values of
+// writtenLayoutFields().
 bool hasWrittenLayout(std::string_view line) {
-  if (line.size() < kWrittenHead + 1 || line.back() != '"' || !written_layout::headHasWrittenLayout(line.data())) return false;
-  const std::string_view comment = line.substr(kWrittenHead, line.size() - kWrittenHead - 1);
-  return comment.find('"') == std::string_view::npos;
+  const written_layout::WrittenLineEnd written = written_layout::writtenLayoutLineEnd(line, 0);
+  return written.end != 0 && written.end == line.size();
 }
 
 }  // namespace
