@@ -3,7 +3,7 @@
 # supplied chapter table. Usage: ./run.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/prepare.sh
+./scripts/prepare.sh --program
 
 folder="${1:-contest}"
 mkdir -p "$folder"

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the build needs from Debian's packages, then configures and builds into build/.
-# Shared by run.sh and test.sh. Usage: prepare.sh [BUILD_FOLDER [CMAKE_OPTION...]]
+# Installs what the build needs from Debian's packages, then configures and builds.
+# Shared by run.sh and test.sh. Usage: prepare.sh [--program] [BUILD_FOLDER [CMAKE_OPTION...]]
+#   --program   builds only the program, not its tests and benchmarks.
 # EXTRA_PACKAGES names further packages to install first (build-package.sh's tools).
+# The list is checked on a bare Debian 12 root (apt and git only): a machine that happens to
+# have a package installed hides its absence here.
 set -euo pipefail
 
+targets=()
+if [ "${1:-}" = "--program" ]; then targets=(--target vcwinlog); shift; fi
+
+# make: the build program the configure uses, which Debian's cmake only recommends.
 # Qt Charts needs the OpenGL module's development files, which Debian's qt6-charts-dev leaves out.
-packages=(cmake g++ libgtest-dev qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils locales)
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-serialport-dev
+          qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config libhamlib-dev libhamlib-utils
+          locales)
 read -r -a extra <<< "${EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"
@@ -21,5 +30,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # A compiler cache, where one is installed, makes rebuilds in several checkouts cheap.
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -j "$jobs"
+# Configure's progress lines are left out; its warnings and errors come through.
+cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  --log-level=NOTICE "$@"
+cmake --build "$build" -j "$jobs" "${targets[@]}"
