@@ -210,84 +210,90 @@ TEST(ShowLogin, AValueTheFileCannotHoldIsRefusedAtSubmit) {
   EXPECT_TRUE(driver.login().visible);
 }
 
-class DeleteLogin : public ::testing::Test {
- protected:
-  void SetUp() override {
-    driver.startNormally();
-    station = driver.folder.read("LogOnFile.txt");
-  }
-  FormDriver driver;
-  std::string station;
+// "Delete LogIn File": two questions, then the file removed and the program ended; every other
+// way out leaves the station's file (or an empty one) and the login window open.
+enum class LoginFileBefore { Present, Gone, Folder };
+enum class LoginFileAfter { Kept, Empty, Absent, Any };
+// Stands in the table for the box that describes the failure: checked by its icon and file name.
+const std::string kCritical = "(a critical-error box naming LogOnFile.txt)";
+
+struct DeleteLoginCase {
+  const char* name;
+  LoginFileBefore before;
+  std::vector<bool> answers;
+  std::vector<std::string> texts;
+  LoginFileAfter after;
+  bool ends;
 };
 
-TEST_F(DeleteLogin, NoAtEitherQuestionKeepsTheFileAndOpensTheLoginWindow) {
-  for (const std::vector<bool>& answers : {std::vector<bool>{false}, std::vector<bool>{true, false}}) {
-    driver.op.clear();
-    driver.login().visible = false;
-    for (bool yes : answers) driver.op.answer(yes);
-    driver.command("mnuDelLogIn");
+class DeleteLogin : public ::testing::TestWithParam<DeleteLoginCase> {};
 
-    EXPECT_EQ(driver.op.shown.size(), answers.size());
-    EXPECT_EQ(driver.op.shown[0].text, kAskDelete);
-    EXPECT_EQ(driver.op.shown[0].icon, Icon::Question);
-    EXPECT_EQ(driver.op.shown[0].title, std::nullopt);
-    if (answers.size() == 2) {
-      EXPECT_EQ(driver.op.shown[1].text, kAskReallyDelete);
+TEST_P(DeleteLogin, AsksTwiceAndDeletesOnlyOnTwoYeses) {
+  const DeleteLoginCase& c = GetParam();
+  FormDriver driver;
+  driver.startNormally();
+  const std::string station = driver.folder.read("LogOnFile.txt");
+  const std::filesystem::path file = driver.folder.path() / "LogOnFile.txt";
+  if (c.before != LoginFileBefore::Present) std::filesystem::remove(file);
+  if (c.before == LoginFileBefore::Folder) std::filesystem::create_directories(file / "inside");
+  driver.login().visible = false;
+  for (bool yes : c.answers) driver.op.answer(yes);
+
+  driver.command("mnuDelLogIn");
+
+  ASSERT_EQ(driver.op.shown.size(), c.texts.size()) << ::testing::PrintToString(driver.op.texts());
+  for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    if (c.texts[i] == kCritical) {
+      EXPECT_EQ(driver.op.shown[i].icon, Icon::Critical);
+      EXPECT_NE(driver.op.shown[i].text.find("LogOnFile.txt"), std::string::npos) << driver.op.shown[i].text;
+    } else {
+      EXPECT_EQ(driver.op.shown[i].text, c.texts[i]);
     }
-    EXPECT_EQ(driver.folder.read("LogOnFile.txt"), station);
-    EXPECT_TRUE(driver.login().visible);
-    EXPECT_FALSE(driver.session().endRequested());
   }
+  EXPECT_EQ(driver.op.shown[0].icon, Icon::Question);
+  EXPECT_EQ(driver.op.shown[0].title, std::nullopt);
+  EXPECT_EQ(driver.op.beeps, c.before == LoginFileBefore::Folder ? 1 : 0);
+  switch (c.after) {
+    case LoginFileAfter::Kept: EXPECT_EQ(driver.folder.read("LogOnFile.txt"), station); break;
+    case LoginFileAfter::Empty: EXPECT_EQ(driver.folder.read("LogOnFile.txt"), ""); break;
+    case LoginFileAfter::Absent: EXPECT_FALSE(driver.folder.exists("LogOnFile.txt")); break;
+    case LoginFileAfter::Any: break;
+  }
+  EXPECT_EQ(driver.session().endRequested(), c.ends);
+  if (!c.ends) EXPECT_TRUE(driver.login().visible);
 }
 
-TEST_F(DeleteLogin, NoWithTheFileGoneCreatesItEmpty) {
-  std::filesystem::remove(driver.folder.path() / "LogOnFile.txt");
-  driver.command("mnuDelLogIn");
-  EXPECT_EQ(driver.folder.read("LogOnFile.txt"), "");
-  EXPECT_TRUE(driver.login().visible);
-}
+const std::string kRestart = "Click OK. You will then have to re-start the program";
 
-TEST_F(DeleteLogin, YesTwiceDeletesTheFileAndEndsTheProgramAndTheNextStartGreets) {
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DeleteLogin,
+    ::testing::Values(
+        DeleteLoginCase{"No", LoginFileBefore::Present, {false}, {kAskDelete}, LoginFileAfter::Kept, false},
+        DeleteLoginCase{"YesThenNo", LoginFileBefore::Present, {true, false}, {kAskDelete, kAskReallyDelete},
+                        LoginFileAfter::Kept, false},
+        DeleteLoginCase{"YesTwice", LoginFileBefore::Present, {true, true},
+                        {kAskDelete, kAskReallyDelete, kRestart}, LoginFileAfter::Absent, true},
+        DeleteLoginCase{"NoWithTheFileGoneCreatesItEmpty", LoginFileBefore::Gone, {false}, {kAskDelete},
+                        LoginFileAfter::Empty, false},
+        DeleteLoginCase{"YesTwiceWithTheFileGoneSaysSo", LoginFileBefore::Gone, {true, true},
+                        {kAskDelete, kAskReallyDelete, "The File is not found."}, LoginFileAfter::Empty, false},
+        DeleteLoginCase{"AnyOtherFailureEndsAfterItsDescription", LoginFileBefore::Folder, {true, true},
+                        {kAskDelete, kAskReallyDelete, kCritical}, LoginFileAfter::Any, true}),
+    [](const ::testing::TestParamInfo<DeleteLoginCase>& info) { return std::string(info.param.name); });
+
+TEST(DeleteLoginThenStart, TheNextStartGreetsAsOnTheFirstRun) {
+  FormDriver driver;
+  driver.startNormally();
   driver.op.answer(true);
   driver.op.answer(true);
   driver.command("mnuDelLogIn");
-
-  EXPECT_EQ(driver.op.texts(), (std::vector<std::string>{kAskDelete, kAskReallyDelete,
-                                                         "Click OK. You will then have to re-start the program"}));
-  EXPECT_FALSE(driver.folder.exists("LogOnFile.txt"));
-  EXPECT_TRUE(driver.session().endRequested());
+  ASSERT_TRUE(driver.session().endRequested());
 
   driver.op.clear();
   driver.start();
   ASSERT_FALSE(driver.op.shown.empty());
   EXPECT_EQ(driver.op.shown[0].text.rfind("Welcome to VCWinLog.", 0), 0u);
   EXPECT_TRUE(driver.login().visible);
-}
-
-TEST_F(DeleteLogin, YesTwiceWithTheFileGoneSaysSoAndOpensTheLoginWindow) {
-  std::filesystem::remove(driver.folder.path() / "LogOnFile.txt");
-  driver.op.answer(true);
-  driver.op.answer(true);
-  driver.command("mnuDelLogIn");
-
-  EXPECT_EQ(driver.op.texts(), (std::vector<std::string>{kAskDelete, kAskReallyDelete, "The File is not found."}));
-  EXPECT_EQ(driver.folder.read("LogOnFile.txt"), "");
-  EXPECT_TRUE(driver.login().visible);
-  EXPECT_FALSE(driver.session().endRequested());
-}
-
-TEST_F(DeleteLogin, AnyOtherFailureEndsTheProgramAfterItsDescription) {
-  std::filesystem::remove(driver.folder.path() / "LogOnFile.txt");
-  std::filesystem::create_directories(driver.folder.path() / "LogOnFile.txt" / "inside");
-  driver.op.answer(true);
-  driver.op.answer(true);
-  driver.command("mnuDelLogIn");
-
-  ASSERT_EQ(driver.op.shown.size(), 3u);
-  EXPECT_EQ(driver.op.shown[2].icon, Icon::Critical);
-  EXPECT_NE(driver.op.shown[2].text.find("LogOnFile.txt"), std::string::npos);
-  EXPECT_EQ(driver.op.beeps, 1);
-  EXPECT_TRUE(driver.session().endRequested());
 }
 
 }  // namespace
