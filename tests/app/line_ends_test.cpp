@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/contact_lines.h"
 #include "support/form_driver.h"
 
 namespace vc::test {
@@ -25,10 +26,7 @@ std::string withLineEnds(const std::string& text, const std::string& end) {
 
 std::string contact(const std::string& call, const std::string& chapter, const std::string& mode,
                     const std::string& comment = "") {
-  std::string padded = call;
-  padded.resize(8, ' ');
-  return "\"" + padded + "\",\"59  \",\"59  \",\"" + chapter + "\",\"SAM    \",\"20 \",\"" + mode +
-         "\",\"09/18/2021\",\"14:35 \",\"" + comment + "\"\r\n";
+  return contactLine(call, "20 ", mode, comment, chapter);
 }
 
 TEST(LineEnds, EveryFileIsReadAlikeWhateverEndsItsLines) {
