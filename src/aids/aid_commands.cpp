@@ -23,6 +23,10 @@ void openChaptersNeeded(Context& ctx) {
 
 }  // namespace
 
+std::string ratePictureFileName(const LoginRecord& station) {
+  return stationFileName(station.callsign, station.contestYear, kRatePictureEnding);
+}
+
 void SaveRatePicture(Context& ctx) {
   RateGraphWindow& graph = ctx.form.rateGraph;
   const std::string picture = std::move(graph.picture);
@@ -34,7 +38,7 @@ void SaveRatePicture(Context& ctx) {
                        kSavePictureLine);
   if (picture.empty())
     return reportError(ctx.op, {error_number::deviceIo, "The graph could not be drawn"}, kSavePictureLine);
-  const std::string name = stationFileName(login.value.callsign, login.value.contestYear, kRatePictureEnding);
+  const std::string name = ratePictureFileName(login.value);
   if (Failure failure = replaceFile(ctx.folder, name, picture)) return reportError(ctx.op, *failure, kSavePictureLine);
   graph.status = "Saved as " + ctx.folder.file(name).filename().string();
 }

@@ -141,7 +141,7 @@ void applyCorrection(Context& ctx, const ContactCorrection& correction, const st
   // A save that changes nothing writes nothing.
   if (corrected.value == log.value) return close(e);
   // From the log's rename to the lists' the two disagree; a crash between leaves the mark.
-  RebuildMark mark(ctx.folder);
+  RebuildMark mark(ctx.folder, MarkedChange::Correction, log.value);
   if (mark.failure()) return report(ctx, *mark.failure());
   if (Failure failure = replaceLog(ctx.folder, log.value, corrected.value)) return report(ctx, *failure);
   close(e);

@@ -8,13 +8,15 @@
 
 namespace vc {
 
-// Removes the work files left beside the program's own files (the station's summary among
-// them), and no other file.
+// Removes the work files left beside the program's own files and the station's summary,
+// exports and rate picture, and the second name of the log a correction leaves, and no other
+// file.
 void sweepWorkFiles(const DataFolder& folder, const LoginRecord& station);
 
-// When a correction, recount or deletion of the log was cut off, rebuilds the worked-chapter
-// list files and the bonus-call file from the log before they are loaded, and tells the
-// operator once. The chapter table must be there.
+// When logging a contact, a correction, recount or deletion of the log was cut off, rebuilds
+// the worked-chapter list files and the bonus-call file from the log before they are loaded,
+// and tells the operator once what became of the change: not in the log, or in the log with
+// the lists rebuilt. The chapter table must be there.
 void finishUnfinishedRebuild(Context& ctx);
 
 }  // namespace vc

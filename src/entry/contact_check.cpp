@@ -5,6 +5,7 @@
 
 #include "entry/callsign_form.h"
 #include "records/calendar.h"
+#include "records/quoted_value.h"
 #include "records/line_format.h"
 #include "records/number_pattern.h"
 #include "records/number_text.h"
@@ -57,18 +58,19 @@ std::variant<QsoRecord, ContactRefusal> checkedContact(const ContactValues& v,
   if (v.rptRcv.empty()) return ContactRefusal{ContactField::RptRcv, kIncomplete};
   // The received report takes what the report field takes: digits.
   if (!isWholeNumber(v.rptRcv))
-    return ContactRefusal{ContactField::RptRcv, "The Rcvd report must be a number: \"" + v.rptRcv + "\" can't be logged."};
+    return ContactRefusal{ContactField::RptRcv,
+                          "The Rcvd report must be a number: " + quotedValue(v.rptRcv) + " can't be logged."};
   std::variant<std::string, ContactRefusal> chapter = checkedChapter(v.chapter, chapterTable);
   if (auto* refusal = std::get_if<ContactRefusal>(&chapter)) return *refusal;
   if (!listed(kBandEntries, v.band)) return ContactRefusal{ContactField::Band, kNotANumber};
   if (!listed(kModeEntries, v.mode)) return ContactRefusal{ContactField::Mode, kNotANumber};
   // Date and time as the clock writes them, so that every reader of the log reads one day.
   if (!readLogDate(v.date))
-    return ContactRefusal{ContactField::Date, "The Date must be a day of the calendar written mm/dd/yyyy: \"" + v.date +
-                                                  "\" can't be logged."};
+    return ContactRefusal{ContactField::Date, "The Date must be a day of the calendar written mm/dd/yyyy: " +
+                                                  quotedValue(v.date) + " can't be logged."};
   if (!readLogTime(v.time))
-    return ContactRefusal{ContactField::Time,
-                          "The Time must be written hh:mm, from 00:00 to 23:59: \"" + v.time + "\" can't be logged."};
+    return ContactRefusal{ContactField::Time, "The Time must be written hh:mm, from 00:00 to 23:59: " +
+                                                  quotedValue(v.time) + " can't be logged."};
 
   return QsoRecord::fromValues({v.callsign, formatWithLeadingZeros(v.rptSent, 2), v.rptRcv,
                                 std::get<std::string>(chapter), v.name, v.band, v.mode, v.date, v.time, v.comment});

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "records/line_format.h"
+#include "records/quoted_value.h"
 #include "records/text_file.h"
 
 namespace vc {
@@ -29,7 +30,7 @@ std::string upperCase(std::string_view text) {
 
 FileError refusedLine(int lineNumber, std::string_view line, std::string_view why) {
   return FileError{error_number::typeMismatch, "Line " + std::to_string(lineNumber) + " of " +
-                                                   kCabrilloCategoriesFile + ", \"" + std::string(line) + "\", " +
+                                                   kCabrilloCategoriesFile + ", " + quotedValue(line) + ", " +
                                                    std::string(why)};
 }
 
@@ -72,7 +73,7 @@ Result<CabrilloCategories> parseCabrilloCategories(std::string_view text) {
 }
 
 Result<CabrilloCategories> readCabrilloCategories(const DataFolder& folder) {
-  Result<std::string> text = readWholeFile(folder, kCabrilloCategoriesFile);
+  Result<std::string> text = readWholeFile(folder, kCabrilloCategoriesFile, size_limit::settingsFile);
   if (!text.ok()) {
     if (text.error->number == error_number::fileNotFound) return {};
     return {{}, text.error};

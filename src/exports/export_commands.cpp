@@ -73,9 +73,7 @@ void exportLog(Context& ctx, const ExportFormat& format) {
 
   Result<ExportedLog> exported = format.build(ctx, login.value, log.value);
   if (!exported.ok()) return reportError(ctx.op, *exported.error, format.ownLine);
-  // Named as the file's own header names the station: in ASCII, Ø as the digit zero.
-  const std::string name = stationFileName(asAscii(trimmedView(login.value.callsign)),
-                                           asAscii(trimmedView(login.value.contestYear)), format.extension);
+  const std::string name = exportFileName(login.value, format.extension);
   if (Failure failure = replaceFile(ctx.folder, name, exported.value.text()))
     return reportError(ctx.op, *failure, format.ownLine);
 
@@ -86,6 +84,15 @@ void exportLog(Context& ctx, const ExportFormat& format) {
 }
 
 }  // namespace
+
+// Named as the file's own header names the station: in ASCII, Ø as the digit zero.
+std::string exportFileName(const LoginRecord& station, std::string_view extension) {
+  return stationFileName(asAscii(trimmedView(station.callsign)), asAscii(trimmedView(station.contestYear)), extension);
+}
+
+std::vector<std::string> exportFileNames(const LoginRecord& station) {
+  return {exportFileName(station, kCabrillo.extension), exportFileName(station, kAdif.extension)};
+}
 
 void ExportCabrillo(Context& ctx) { exportLog(ctx, kCabrillo); }
 void ExportAdif(Context& ctx) { exportLog(ctx, kAdif); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "records/calendar.h"
+#include "records/quoted_value.h"
 #include "records/line_format.h"
 #include "records/qso_log.h"
 
@@ -78,8 +79,8 @@ FileError refused(std::string_view where, std::string_view what, std::string_vie
   if (value.empty())
     return FileError{error_number::typeMismatch,
                      std::string(where) + " holds no " + std::string(what) + " and can't be exported"};
-  return FileError{error_number::typeMismatch, std::string(where) + " holds the " + std::string(what) + " \"" +
-                                                   std::string(value) + "\" that can't be exported"};
+  return FileError{error_number::typeMismatch, std::string(where) + " holds the " + std::string(what) + " " +
+                                                   quotedValue(value) + " that can't be exported"};
 }
 
 std::string logLine(int lineNumber) { return "Line " + std::to_string(lineNumber) + " of " + kLogFile; }

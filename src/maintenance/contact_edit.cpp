@@ -190,9 +190,8 @@ Failure replaceLog(const DataFolder& folder, std::string_view previous, std::str
   // The previous log becomes the backup as it stands, by a second name for its bytes: no copy,
   // so the correction needs room for the corrected log alone. A file system without links gets
   // a copy instead.
-  const fs::path log = folder.file(kLogFile), backup = folder.file(kLogBackupFile);
-  fs::path link = backup;
-  link += ".link";
+  const fs::path log = folder.file(kLogFile), backup = folder.file(kLogBackupFile),
+                 link = folder.file(kLogBackupLinkFile);
   std::error_code error;
   fs::remove(link, error);
   fs::create_hard_link(log, link, error);

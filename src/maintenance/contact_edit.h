@@ -16,6 +16,9 @@
 namespace vc {
 
 inline const std::string kLogBackupFile = "vcqsolog.bak";
+// The second name the log's bytes take while they become the backup; a crash in a correction
+// can leave it behind.
+inline const std::string kLogBackupLinkFile = kLogBackupFile + ".link";
 
 // The contact on one line of the log (numbered from 1): the record that replaces it, or none to
 // remove it.

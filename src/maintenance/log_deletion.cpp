@@ -66,8 +66,12 @@ void zeroTallies(Context& ctx) {
 void DeleteLog(Context& ctx) {
   if (!ctx.op.ask(std::string(kFirstQuestion))) return;
   if (!ctx.op.ask(std::string(kSecondQuestion))) return;
-  // The log goes first; lists left behind by a crash are emptied at the next start.
-  RebuildMark mark(ctx.folder);
+  // The log goes first; lists left behind by a crash are emptied at the next start, which
+  // tells by the log whether it was deleted.
+  Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
+  std::optional<std::string_view> logBefore;
+  if (log.ok()) logBefore = log.value;
+  RebuildMark mark(ctx.folder, MarkedChange::Deletion, logBefore);
   if (mark.failure()) return endAfterFailure(ctx, *mark.failure());
   if (!deleteFiles(ctx)) return mark.keep();
   ctx.form.txtRecentLog.text.clear();

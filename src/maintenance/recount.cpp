@@ -201,7 +201,7 @@ void Recount(Context& ctx) {
   if (table.value.empty()) return report(ctx, emptyChapterTable());
 
   // The lists are replaced one file after another; a crash on the way leaves the mark.
-  RebuildMark mark(ctx.folder);
+  RebuildMark mark(ctx.folder, MarkedChange::Recount, std::nullopt);
   if (mark.failure()) return report(ctx, *mark.failure());
   const TallyRebuild rebuilt = rebuildTallies(ctx, table.value, log.value);
   if (rebuilt.invalidChapter) {

@@ -39,11 +39,34 @@ Result<OpenFile> createWorkFile(const std::filesystem::path& target, std::filesy
   return created;
 }
 
+// True when the first line of `bytes` ends in a carriage return alone. Only the first line is
+// looked at: the files are read on every Tab.
+bool firstLineEndIsLoneCr(std::string_view bytes) {
+  const std::size_t lf = bytes.find('\n');
+  const std::size_t cr = bytes.substr(0, lf).find('\r');
+  return cr != std::string_view::npos && cr + 1 != lf;
+}
+
+// Every carriage return alone followed by the line feed it lacks.
+std::string withLoneCrsEnded(std::string_view bytes) {
+  std::string ended;
+  ended.reserve(bytes.size() + bytes.size() / 8);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    ended += bytes[i];
+    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) ended += '\n';
+  }
+  return ended;
+}
+
 }  // namespace
 
+// Lines end in CR LF or LF as they stand. A file whose first line ends in a carriage return
+// alone (as some editors save) has every lone carriage return read as CR LF, so that it reads
+// like any other, lines the program appended to it since included.
 Result<std::string> readWholeFile(const DataFolder& folder, const std::string& name, std::size_t sizeLimit) {
   Result<std::string> result = readRegularFile(folder.file(name), name, sizeLimit);
   if (result.value.starts_with(kUtf8ByteOrderMark)) result.value.erase(0, kUtf8ByteOrderMark.size());
+  if (firstLineEndIsLoneCr(result.value)) result.value = withLoneCrsEnded(result.value);
   return result;
 }
 

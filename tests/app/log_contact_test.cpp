@@ -193,5 +193,61 @@ TEST_F(LogContactTest, AFailedAppendKeepsTheRowAndTheContactIsLoggedOnceTheLogCa
   EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K1ABC\"\r\n");
 }
 
+TEST_F(LogContactTest, AListThatCannotBeWrittenLeavesTheListsToBeRebuiltAtTheNextStart) {
+  typeRow("K1ABC");  // 012 is new on phone
+  ASSERT_EQ(form().N, 1);
+  driver.op.clear();
+  {
+    ReadOnlyFile unwritable(driver.folder.path() / "Chapsworked.txt");
+    driver.insert();
+  }
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_NE(driver.op.shown.front().text.find("This error occurredd writing QSO to Log"), std::string::npos);
+  EXPECT_EQ(log(), kLoggedK1ABC);
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "");
+  EXPECT_TRUE(driver.folder.exists("vcqsolog.rebuild"));
+
+  // A later contact whose lists are written leaves the mark standing: the first one's chapter
+  // is still missing from its list.
+  driver.op.clear();
+  typeRow("K1DEF", "020");
+  ASSERT_EQ(form().N, 1);
+  driver.insert();
+  EXPECT_TRUE(driver.op.shown.empty());
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"020\"\r\n");
+  EXPECT_TRUE(driver.folder.exists("vcqsolog.rebuild"));
+
+  driver.start();
+  const std::string rebuilt =
+      "The last change to the Log did not reach the chapter lists.  The chapter lists and the bonus calls have been "
+      "rebuilt from the Log.";
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{rebuilt});
+  EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n\"020\"\r\n");
+  EXPECT_EQ(form().counters.chptot, 2);
+  EXPECT_FALSE(driver.folder.exists("vcqsolog.rebuild"));
+}
+
+TEST_F(LogContactTest, ALogLargerThanALogMayBeTakesNoContact) {
+  // Put in the log's place while the program runs: far past any log, most of it a hole.
+  std::filesystem::resize_file(driver.folder.path() / "vcqsolog.txt", (std::uintmax_t{64} << 20) + 1);
+  for (const char* comment : {"", "BNVC"}) {  // with and without a list to follow
+    form().txtCallsign.text = "K1ABC";
+    form().txtYears.text = form().txtRptRcv.text = "59";
+    form().txtChapter.text = "012";
+    form().txtComment.text = comment;
+    form().chpfocck = "no";
+    driver.op.clear();
+    driver.insert();
+    ASSERT_EQ(driver.op.texts().size(), 1u) << comment;
+    EXPECT_NE(driver.op.texts()[0].find("Description: Path/File access error on vcqsolog.txt (larger than the 64 MB "
+                                        "such a file may hold)\r\nThis error occurredd writing QSO to Log"),
+              std::string::npos)
+        << driver.op.texts()[0];
+    EXPECT_EQ(std::filesystem::file_size(driver.folder.path() / "vcqsolog.txt"), (std::uintmax_t{64} << 20) + 1);
+    EXPECT_EQ(form().txtCallsign.text, "K1ABC") << comment;
+    EXPECT_EQ(driver.folder.read("BonusCall.txt"), "") << comment;
+  }
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -85,15 +85,34 @@ TEST(LeftoverWorkFiles, AreGoneAfterAStartAndEverythingElseStays) {
   driver.folder.write("vcqsolog.txt", "");
   const std::vector<std::string> leftovers = {"vcqsolog.txt.Ab3dE9gH.new", "vcqsolog.bak.x1y2z3w4.new",
                                               "LogOnFile.txt.abcdefgh.new", "radio.ini.00000000.new",
-                                              "VC1XYZ2026.txt.QwErTy12.new", "vcqsolog.rebuild.abcdefgh.new"};
+                                              "VC1XYZ2026.txt.QwErTy12.new", "vcqsolog.rebuild.abcdefgh.new",
+                                              // the exports and the rate graph's picture
+                                              "VC1XYZ2026.log.Ab3dE9gH.new", "vc1xyz2026.adi.0a1b2c3d.new",
+                                              "VC1XYZ2026-rate.png.zz99yy88.new",
+                                              // the log's second name while it becomes the backup
+                                              "vcqsolog.bak.link"};
   for (const std::string& name : leftovers) driver.folder.write(name, "a copy");
-  const std::vector<std::string> others = {"VC1XYZ2026.txt", "notes.txt.Ab3dE9gH.new", "vcqsolog.txt.short.new"};
+  const std::vector<std::string> others = {"VC1XYZ2026.txt", "notes.txt.Ab3dE9gH.new", "vcqsolog.txt.short.new",
+                                           "VC1XYZ2026.log", "VC1XYZ2026.adi", "VC1XYZ2026-rate.png",
+                                           "W9ABC2026.log.Ab3dE9gH.new", "VC1XYZ2026.log.Ab3dE9gH.old",
+                                           "VC1XYZ2026.png.Ab3dE9gH.new", "vcqsolog.bak.link.Ab3dE9gH.new"};
   for (const std::string& name : others) driver.folder.write(name, "mine");
   driver.start();
 
   for (const std::string& name : leftovers) EXPECT_FALSE(driver.folder.exists(name)) << name;
   for (const std::string& name : others) EXPECT_EQ(driver.folder.read(name), "mine") << name;
   EXPECT_EQ(driver.op.texts(), std::vector<std::string>{});
+}
+
+TEST(LeftoverWorkFiles, ABackupLinkNameThatIsNoFileOfOursStays) {
+  FormDriver driver;
+  driver.prepareNormalStart();
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("notes.txt", "mine");
+  std::filesystem::create_symlink(driver.folder.path() / "notes.txt", driver.folder.path() / "vcqsolog.bak.link");
+  driver.start();
+  EXPECT_TRUE(std::filesystem::is_symlink(driver.folder.path() / "vcqsolog.bak.link"));
+  EXPECT_EQ(driver.folder.read("notes.txt"), "mine");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A correction, recount or deletion of the log cut off by a real crash (the process ends at the
-// rename or removal that would come next), and the next start that puts the lists right.
+// A contact logged, a correction, recount or deletion of the log cut off by a real crash (the
+// process ends at the write, sync, rename or removal that would come next), and the next start
+// that puts the lists right and tells the operator what became of the change.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,6 +22,12 @@ using seams::FileCall;
 const std::string kListsRebuilt =
     "The last change to the Log did not reach the chapter lists.  The chapter lists and the bonus calls have been "
     "rebuilt from the Log.";
+const std::string kContactNotLogged =
+    "VCWinLog stopped while logging the last contact, before it reached the Log: that contact was not logged.  "
+    "Log it again.";
+const std::string kChangeNotMade =
+    "VCWinLog stopped during the last change to the Log, before the change reached it: the Log is as it was.  "
+    "Make the change again.";
 const char* const kListFiles[] = {"Chapsworked.txt", "CWchapsworked.txt", "DIGchapswrk.txt", "BonusCall.txt"};
 
 std::string logLine(const std::string& call, const std::string& chapter, const std::string& mode,
@@ -73,6 +80,26 @@ class UnfinishedChangeTest : public ::testing::Test {
   std::vector<std::string> recountedFiles() {
     driver.command("mnuRecount");
     return listFiles();
+  }
+
+  // Puts the folder back as SetUp left it.
+  void restore(const std::vector<std::string>& lists) {
+    driver.folder.write("vcqsolog.txt", kLog);
+    for (std::size_t i = 0; i < lists.size(); ++i) driver.folder.write(kListFiles[i], lists[i]);
+    std::filesystem::remove(driver.folder.path() / kRebuildMarkFile);
+  }
+
+  // A non-member, new on phone, whose bonus is claimed: Insert writes the log, then the bonus
+  // calls, then the phone list.
+  void logClaimedNonMember() {
+    driver.form().txtDate.text = "09/18/2021";
+    driver.form().txtTime.text = "14:35";
+    for (const char* text : {"K1EEE", "59", "59", "599", "SAM"}) {
+      driver.type(text);
+      driver.tab();
+    }
+    driver.command("mnuExplainVC");
+    driver.insert();
   }
 
   void retype(TextBox& box, const std::string& text) {
@@ -180,6 +207,71 @@ TEST_F(UnfinishedChangeTest, ListsThatCannotFollowAnInvalidChapterAreRebuiltOnce
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n\"020\"\r\n\"031\"\r\n\"030\"\r\n");
   driver.start();
   EXPECT_EQ(driver.op.texts(), std::vector<std::string>{});
+}
+
+TEST_F(UnfinishedChangeTest, AnInsertCutOffAtAnyWriteLeavesListsThatTheNextStartRebuildsAndSaysSo) {
+  const struct {
+    FileCall call;
+    const char* name;
+    bool logged;           // the contact is in the log after the crash
+    const char* told;      // what the next start says; none when nothing had changed
+  } kills[] = {
+      {FileCall::Write, "vcqsolog.rebuild", false, nullptr},
+      {FileCall::Write, "vcqsolog.txt", false, kContactNotLogged.c_str()},
+      {FileCall::Sync, "vcqsolog.txt", true, kListsRebuilt.c_str()},
+      {FileCall::Write, "BonusCall.txt", true, kListsRebuilt.c_str()},
+      {FileCall::Sync, "BonusCall.txt", true, kListsRebuilt.c_str()},
+      {FileCall::Write, "Chapsworked.txt", true, kListsRebuilt.c_str()},
+      {FileCall::Sync, "Chapsworked.txt", true, kListsRebuilt.c_str()},
+      {FileCall::Unlink, "vcqsolog.rebuild", true, kListsRebuilt.c_str()},
+  };
+  const std::string loggedLine = logLine("K1EEE", "599", "PHN", "BNVC");
+  const std::vector<std::string> before = listFiles();
+  for (const auto& kill : kills) {
+    const std::string which = std::string(kill.name) + (kill.call == FileCall::Write ? " write" : " other");
+    restore(before);
+    driver.start();
+    driver.op.clear();
+    ASSERT_TRUE(crashDuring(kill.call, kill.name, [this] { logClaimedNonMember(); })) << which;
+    ASSERT_EQ(driver.folder.read("vcqsolog.txt"), kill.logged ? kLog + loggedLine : kLog) << which;
+
+    driver.start();
+    EXPECT_EQ(driver.op.texts(), kill.told ? std::vector<std::string>{kill.told} : std::vector<std::string>{})
+        << which;
+    EXPECT_FALSE(marked()) << which;
+    EXPECT_EQ(workFiles(), std::vector<std::string>{}) << which;
+    const std::vector<std::string> rebuilt = listFiles();
+    EXPECT_EQ(rebuilt[0], kill.logged ? "\"012\"\r\n\"020\"\r\n\"599\"\r\n" : "\"012\"\r\n\"020\"\r\n") << which;
+    EXPECT_EQ(rebuilt[3], kill.logged ? "\"K1BBB\"\r\n\"K1EEE\"\r\n" : "\"K1BBB\"\r\n") << which;
+    EXPECT_EQ(driver.form().counters.chptot, kill.logged ? 3 : 2) << which;
+    EXPECT_EQ(rebuilt, recountedFiles()) << which;
+  }
+}
+
+TEST_F(UnfinishedChangeTest, AChangeCutOffBeforeTheLogIsSaidNotToHaveBeenMade) {
+  const std::vector<std::string> before = listFiles();
+  ASSERT_TRUE(crashDuring(FileCall::Rename, "vcqsolog.txt", [this] {
+    driver.command("mnuEditContact");
+    retype(driver.contactEdit().txtEditChapter, "013");
+    driver.command("cmdEditSave");
+  }));
+  EXPECT_EQ(driver.folder.read("vcqsolog.txt"), kLog);
+  EXPECT_TRUE(marked());
+  driver.start();
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kChangeNotMade});
+  EXPECT_EQ(listFiles(), before);
+  EXPECT_FALSE(marked());
+
+  driver.op.clear();
+  driver.op.answer(true);
+  driver.op.answer(true);
+  ASSERT_TRUE(crashDuring(FileCall::Unlink, "vcqsolog.txt", [this] { driver.command("mnuDeleteLog"); }));
+  driver.op.answers.clear();
+  driver.start();
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{kChangeNotMade});
+  EXPECT_EQ(driver.folder.read("vcqsolog.txt"), kLog);
+  EXPECT_EQ(listFiles(), before);
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

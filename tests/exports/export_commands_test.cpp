@@ -150,6 +150,31 @@ TEST_F(ExportCommandsTest, TheCategoryLinesComeFromTheirSettingsFile) {
   EXPECT_EQ(driver.folder.read("VC2ABC2024.log"), cabrillo);
 }
 
+TEST_F(ExportCommandsTest, ALongLineInTheSettingsFileIsRefusedInAMessageOfSensibleLength) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string named;
+  };
+  const std::string longValue(5000, 'X');
+  const Case cases[] = {
+      // Read as the other settings files are: a file past their size is refused unread.
+      {"a line of a megabyte", "band=" + std::string(1 << 20, 'X') + "\r\n",
+       "Path/File access error on cabrillo.ini (larger than the 64 KB such a file may hold)"},
+      // A line within the size is quoted in part.
+      {"a line of five thousand bytes", "band=" + longValue + "\r\n",
+       "Line 1 of cabrillo.ini, \"band=" + longValue.substr(0, 55) + "...\", holds none of the values ALL,"},
+  };
+  for (const Case& c : cases) {
+    driver.folder.write("cabrillo.ini", c.text);
+    driver.op.clear();
+    driver.command("mnuExportCabrillo");
+    expectFailureNamed(c.named, "This error occurred exporting the Cabrillo log");
+    EXPECT_LT(driver.op.texts()[0].size(), 600u) << c.what;
+    EXPECT_FALSE(driver.folder.exists("VC2ABC2024.log")) << c.what;
+  }
+}
+
 TEST_F(ExportCommandsTest, WithoutALoginRecordNothingIsWritten) {
   const struct {
     std::string loginFile, named;

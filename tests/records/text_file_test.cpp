@@ -124,6 +124,35 @@ TEST(TextFileBytesTest, LineEndsAreWrittenOnceAndReadBackAsTheyAre) {
   EXPECT_EQ(readWholeFile(folder, "raw.txt").value, raw + "d\r\n");
 }
 
+// Lines that end in a carriage return alone, as some editors save them, are read as CR LF, and
+// so are those the program appended to such a file; a file whose first line ends otherwise is
+// read as it stands.
+TEST(TextFileBytesTest, LinesEndedByACarriageReturnAloneReadAsCrLf) {
+  TempFolder temp;
+  DataFolder folder(temp.path());
+  const struct {
+    std::string onDisk, read;
+  } cases[] = {
+      {"a\rb\rc", "a\r\nb\r\nc"},
+      {"\"1\"\r\"2\"\r", "\"1\"\r\n\"2\"\r\n"},
+      {"\xEF\xBB\xBF" "a\rb\r", "a\r\nb\r\n"},
+      {"a\r", "a\r\n"},
+      {"a\rb\r\nc\r\n", "a\r\nb\r\nc\r\n"},
+      {"a\nb\rc\n", "a\nb\rc\n"},
+      {"a\r\nb\rc", "a\r\nb\rc"},
+      {"abc", "abc"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    temp.write("file.txt", c.onDisk);
+    EXPECT_EQ(readWholeFile(folder, "file.txt").value, c.read) << c.onDisk;
+  }
+  temp.write("list.txt", "\"1\"\r\"2\"\r");
+  ASSERT_FALSE(appendToFile(folder, "list.txt", "\"3\"\r\n"));
+  EXPECT_EQ(temp.read("list.txt"), "\"1\"\r\"2\"\r\n\"3\"\r\n");
+  EXPECT_EQ(readWholeFile(folder, "list.txt").value, "\"1\"\r\n\"2\"\r\n\"3\"\r\n");
+}
+
 // A replacement lands on a file that is there, again and again, and leaves nothing beside it.
 TEST(TextFileReplaceTest, AnExistingFileIsReplacedEveryTime) {
   TempFolder temp;
