@@ -76,7 +76,7 @@ void exportLog(Context& ctx, const ExportFormat& format) {
   // Named as the file's own header names the station: in ASCII, Ø as the digit zero.
   const std::string name = stationFileName(asAscii(trimmedView(login.value.callsign)),
                                            asAscii(trimmedView(login.value.contestYear)), format.extension);
-  if (Failure failure = replaceFile(ctx.folder, name, exported.value.text()))
+  if (Failure failure = replaceFile(ctx.folder, name, exported.value.text))
     return reportError(ctx.op, *failure, format.ownLine);
 
   const std::int64_t contacts = exported.value.contacts;
