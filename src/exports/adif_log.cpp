@@ -1,5 +1,6 @@
 #include "exports/adif_log.h"
 
+#include <charconv>
 #include <string>
 
 #include "records/text_file.h"
@@ -14,7 +15,8 @@ void field(std::string& out, std::string_view name, std::string_view value) {
   out += '<';
   out += name;
   out += ':';
-  out += std::to_string(value.size());
+  char length[24];
+  out.append(length, std::to_chars(length, length + sizeof length, value.size()).ptr);
   out += '>';
   appendAscii(out, value);
   out += ' ';
@@ -29,7 +31,18 @@ std::string_view adifMode(ExportMode mode, const AdifStation& station) {
   return "";
 }
 
-void record(std::string& out, const ExportedContact& contact, const AdifStation& station) {
+// The fields of the station's own side and the contest, the same in every record.
+std::string ownFields(const AdifStation& station) {
+  std::string fields;
+  field(fields, "STX_STRING", trimmedView(station.login.chapterNumber));
+  field(fields, "MY_NAME", trimmedView(station.login.name));
+  field(fields, "CONTEST_ID", station.contestId);
+  field(fields, "STATION_CALLSIGN", trimmedView(station.login.callsign));
+  return fields;
+}
+
+void record(std::string& out, const ExportedContact& contact, const AdifStation& station,
+            std::string_view ownFields) {
   field(out, "CALL", contact.callsign);
   field(out, "QSO_DATE", std::string_view(contact.date, sizeof contact.date));
   field(out, "TIME_ON", std::string_view(contact.time, sizeof contact.time));
@@ -39,10 +52,7 @@ void record(std::string& out, const ExportedContact& contact, const AdifStation&
   field(out, "RST_RCVD", contact.received.report);
   field(out, "NAME", contact.received.name);
   field(out, "SRX_STRING", contact.received.chapter);
-  field(out, "STX_STRING", contact.sent.chapter);
-  field(out, "MY_NAME", contact.sent.name);
-  field(out, "CONTEST_ID", station.contestId);
-  field(out, "STATION_CALLSIGN", trimmedView(station.login.callsign));
+  out += ownFields;
   if (!isCommentMarker(contact.comment)) field(out, "COMMENT", contact.comment);
   out += "<EOR>";
   out += kLineEnd;
@@ -74,8 +84,9 @@ Result<ExportedLog> adifLog(const AdifStation& station, std::string_view logByte
   field(out, "CREATED_TIMESTAMP", station.createdTimestamp);
   out += "<EOH>";
   out += kLineEnd;
+  const std::string stationFields = ownFields(station);
   result.error = forEachExportedContact(logBytes, station.login, [&](const ExportedContact& contact) {
-    record(out, contact, station);
+    record(out, contact, station, stationFields);
     ++result.value.contacts;
   });
   return result;

@@ -117,14 +117,19 @@ Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact
     return refused(logLine(lineNumber), "mode", trimmedView(modeKey));
   }
 
-  const std::string_view dateText = trimmedView(record.QsoDate), timeText = trimmedView(record.QsoTime);
-  const std::optional<CalendarDay> date = readDate(dateText);
-  if (!date) return refused(logLine(lineNumber), "date", dateText);
+  // A log holds the contacts of a few days in order: most dates are the one before.
+  if (std::string_view(record.QsoDate) != contact.dateField) {
+    const std::string_view dateText = trimmedView(record.QsoDate);
+    const std::optional<CalendarDay> date = readDate(dateText);
+    if (!date) return refused(logLine(lineNumber), "date", dateText);
+    writeDigits(contact.date, date->year, 4);
+    writeDigits(contact.date + 4, date->month, 2);
+    writeDigits(contact.date + 6, date->day, 2);
+    contact.dateField = record.QsoDate;
+  }
+  const std::string_view timeText = trimmedView(record.QsoTime);
   const std::optional<TimeOfDay> time = readTime(timeText);
   if (!time) return refused(logLine(lineNumber), "time", timeText);
-  writeDigits(contact.date, date->year, 4);
-  writeDigits(contact.date + 4, date->month, 2);
-  writeDigits(contact.date + 6, date->day, 2);
   writeDigits(contact.time, time->hour, 2);
   writeDigits(contact.time + 2, time->minute, 2);
 
@@ -155,7 +160,9 @@ bool isCommentMarker(std::string_view comment) {
 }
 
 void appendAscii(std::string& out, std::string_view text) {
-  for (char c : text) out += asciiOf(c);
+  const std::size_t start = out.size();
+  out += text;
+  for (std::size_t i = start; i < out.size(); ++i) out[i] = asciiOf(out[i]);
 }
 
 std::string asAscii(std::string_view text) {

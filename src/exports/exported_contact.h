@@ -33,6 +33,7 @@ struct ExportedContact {
   const ExportBand* band = nullptr;
   ExportMode mode = ExportMode::Phone;
   char date[8];  // yyyymmdd
+  std::string dateField;  // the log field the date was read from
   char time[4];  // hhmm, UTC
   std::string_view callsign;  // the station worked, without padding
   // Sent: the report of the log line, the chapter and name of the login record. Received: the
