@@ -42,7 +42,7 @@ std::string ownFields(const AdifStation& station) {
 }
 
 void record(std::string& out, const ExportedContact& contact, const AdifStation& station,
-            std::string_view ownFields) {
+            std::string_view stationFields) {
   field(out, "CALL", contact.callsign);
   field(out, "QSO_DATE", std::string_view(contact.date, sizeof contact.date));
   field(out, "TIME_ON", std::string_view(contact.time, sizeof contact.time));
@@ -52,7 +52,7 @@ void record(std::string& out, const ExportedContact& contact, const AdifStation&
   field(out, "RST_RCVD", contact.received.report);
   field(out, "NAME", contact.received.name);
   field(out, "SRX_STRING", contact.received.chapter);
-  out += ownFields;
+  out += stationFields;
   if (!isCommentMarker(contact.comment)) field(out, "COMMENT", contact.comment);
   out += "<EOR>";
   out += kLineEnd;
