@@ -54,7 +54,7 @@ void BM_CabrilloTextOnly(benchmark::State& state) {
   const vc::CabrilloCategories categories;
   for (auto _ : state) {
     vc::Result<vc::ExportedLog> text = vc::cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog", categories}, log);
-    benchmark::DoNotOptimize(text.value.text().data());
+    benchmark::DoNotOptimize(text.value.text.data());
   }
 }
 
@@ -65,7 +65,7 @@ void BM_AdifTextOnly(benchmark::State& state) {
   for (auto _ : state) {
     vc::Result<vc::ExportedLog> text =
         vc::adifLog({login, "VC-QSO-PARTY", "RTTY", "VCWinLog", "1.0", "20260101 000000"}, log);
-    benchmark::DoNotOptimize(text.value.text().data());
+    benchmark::DoNotOptimize(text.value.text.data());
   }
 }
 

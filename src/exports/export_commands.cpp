@@ -74,7 +74,7 @@ void exportLog(Context& ctx, const ExportFormat& format) {
   Result<ExportedLog> exported = format.build(ctx, login.value, log.value);
   if (!exported.ok()) return reportError(ctx.op, *exported.error, format.ownLine);
   const std::string name = exportFileName(login.value, format.extension);
-  if (Failure failure = replaceFile(ctx.folder, name, exported.value.text()))
+  if (Failure failure = replaceFile(ctx.folder, name, exported.value.text))
     return reportError(ctx.op, *failure, format.ownLine);
 
   const std::int64_t contacts = exported.value.contacts;

@@ -1,9 +1,6 @@
 #include "exports/exported_contact.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "records/calendar.h"
@@ -14,66 +11,21 @@
 namespace vc {
 namespace {
 
-static_assert(std::all_of(kExportBands.begin(), kExportBands.end(),
-                          [](const ExportBand& band) { return band.key.size() == QsoRecord::kBandWidth; }));
+// The bands the band box offers, and the WARC bands a hand-edited log may hold.
+constexpr std::array<ExportBand, 11> kBands{{{"160", "1800", "160m"},
+                                             {"80 ", "3500", "80m"},
+                                             {"40 ", "7000", "40m"},
+                                             {"30 ", "10100", "30m"},
+                                             {"20 ", "14000", "20m"},
+                                             {"17 ", "18068", "17m"},
+                                             {"15 ", "21000", "15m"},
+                                             {"12 ", "24890", "12m"},
+                                             {"10 ", "28000", "10m"},
+                                             {"6  ", "50", "6m"},
+                                             {"2  ", "144", "2m"}}};
 
-// A band or mode key's three bytes as one number, compared in one step.
-static_assert(QsoRecord::kBandWidth == 3 && QsoRecord::kModeWidth == 3);
-constexpr std::uint32_t keyNumber(const char* key) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(key[1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(key[2])) << 16;
-}
-
-constexpr std::array<std::uint32_t, kExportBands.size()> kBandKeys = [] {
-  std::array<std::uint32_t, kExportBands.size()> keys{};
-  for (std::size_t i = 0; i < kExportBands.size(); ++i) keys[i] = keyNumber(kExportBands[i].key.data());
-  return keys;
-}();
-
-// The mode keys in the order of ExportMode.
-constexpr std::array<std::uint32_t, kExportModeCount> kModeKeys = {keyNumber("PHN"), keyNumber("CW "),
-                                                                   keyNumber("DIG")};
-static_assert(static_cast<int>(ExportMode::Phone) == 0 && static_cast<int>(ExportMode::Cw) == 1 &&
-              static_cast<int>(ExportMode::Digital) == 2);
-
-// The one mode key a mode field can be by its first byte, or kModeKeys.size(): the keys start
-// with different letters, so the field is then compared with that key alone, and the mode is
-// found with no branch on which one it is (a log's modes come in no order).
-constexpr std::array<std::uint8_t, 256> kModeOfFirstByte = [] {
-  std::array<std::uint8_t, 256> modes{};
-  modes.fill(kModeKeys.size());
-  for (std::size_t i = 0; i < kModeKeys.size(); ++i) {
-    const std::uint32_t firstByte = kModeKeys[i] & 0xFF;
-    if (modes[firstByte] != kModeKeys.size()) throw "two mode keys start with the same letter";
-    modes[firstByte] = static_cast<std::uint8_t>(i);
-  }
-  return modes;
-}();
-
-// The mode of the key, or kModeKeys.size().
-std::size_t modeOfKey(FixedField<QsoRecord::kModeWidth> key) {
-  const std::size_t mode = kModeOfFirstByte[static_cast<unsigned char>(key.chars[0])];
-  return mode < kModeKeys.size() && kModeKeys[mode] == keyNumber(key.chars) ? mode : kModeKeys.size();
-}
-
-// The band keys by a slot that a key's first two bytes name: the low four bits of the first
-// and the low five of the second tell the keys apart (checked where compiled), so a key is found
-// with one look-up and one comparison. A search through the keys would guess wrong where to
-// stop for most contacts, a log's bands coming in no order.
-constexpr std::size_t kBandSlots = 16 * 32;
-constexpr std::size_t bandSlot(std::uint32_t key) { return (key & 0x0F) << 5 | (key >> 8 & 0x1F); }
-
-constexpr std::array<std::uint8_t, kBandSlots> kBandOfSlot = [] {
-  std::array<std::uint8_t, kBandSlots> bands{};
-  bands.fill(kBandKeys.size());
-  for (std::size_t band = 0; band < kBandKeys.size(); ++band) {
-    std::uint8_t& slot = bands[bandSlot(kBandKeys[band])];
-    if (slot != kBandKeys.size()) throw "two band keys share a slot";
-    slot = static_cast<std::uint8_t>(band);
-  }
-  return bands;
-}();
+// Windows-1252 bytes 192 to 255 by their base letter; Ø (216) is the callsigns' zero.
+constexpr std::string_view kLettersFrom192 = "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 
 FileError refused(std::string_view where, std::string_view what, std::string_view value) {
   if (value.empty())
@@ -103,7 +55,6 @@ void writeDigits(char* out, int value, int count) {
 // The date's day of the calendar; each form has one order of its numbers, and the year has
 // four digits, so no date is read as a day it might not mean.
 std::optional<CalendarDay> readDate(std::string_view text) {
-  if (std::optional<CalendarDay> inLogForm = readLogDate(text)) return inLogForm;  // as the clock writes it
   std::string_view yearText, monthText, dayText;
   if (auto slashed = dateParts(text, '/')) {
     monthText = (*slashed)[0], dayText = (*slashed)[1], yearText = (*slashed)[2];
@@ -130,36 +81,13 @@ std::optional<TimeOfDay> readTime(std::string_view text) {
   return TimeOfDay{*hour, *minute};
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigits(std::string_view text) { return digitsValue(text, 1, 9).has_value(); }
 
-// A time field as the clock writes it, "hh:mm ", copied as its digits; false for any other
-// form, which readTime then reads.
-bool copyLogTime(std::string_view field, char* digits) {
-  static_assert(QsoRecord::kQsoTimeWidth == 6);
-  if (field[2] != ':' || field[5] != ' ' || !isDigit(field[0]) || !isDigit(field[1]) || !isDigit(field[3]) ||
-      !isDigit(field[4]) || field[0] > '2' || (field[0] == '2' && field[1] > '3') || field[3] > '5')
-    return false;
-  digits[0] = field[0], digits[1] = field[1], digits[2] = field[3], digits[3] = field[4];
-  return true;
-}
-
-const ExportBand* bandOfKey(FixedField<QsoRecord::kBandWidth> field) {
-  const std::uint32_t key = keyNumber(field.chars);
-  const std::size_t band = kBandOfSlot[bandSlot(key)];
-  return band < kBandKeys.size() && kBandKeys[band] == key ? &kExportBands[band] : nullptr;
-}
-
-// Reads a report field into `report` unless it holds the bytes the report was read from; false
-// when it is not digits.
-template <std::size_t Width>
-[[gnu::always_inline]] inline bool readReport(FixedField<Width> field, LastReadField<Width>& readFrom,
-                                              ShortText& report) {
-  if (readFrom.holds(field)) return true;
-  const ShortText read = trimmedShortText(field);
-  if (!read.isDigits()) return false;
-  report = read;
-  readFrom.remember(field);
-  return true;
+char asciiOf(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 32 && byte < 127) return c;
+  if (byte >= 192) return kLettersFrom192[byte - 192];
+  return '?';
 }
 
 }  // namespace
@@ -168,47 +96,56 @@ Failure exportableStation(const LoginRecord& login) {
   const std::string_view callsign = trimmedView(login.callsign), chapter = trimmedView(login.chapterNumber);
   if (callsign.empty() || callsign.find(' ') != std::string_view::npos)
     return refused(kLoginFile, "station callsign", callsign);
-  if (!digitsValue(chapter, 1, 9)) return refused(kLoginFile, "station's chapter number", chapter);
+  if (!isDigits(chapter)) return refused(kLoginFile, "station's chapter number", chapter);
   return std::nullopt;
 }
 
 Failure exportedContact(const QsoFields& record, int lineNumber, ExportedContact& contact) {
-  contact.band = bandOfKey(record.Band);
-  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(record.Band));
+  const std::string_view bandKey = record.Band;
+  contact.band = nullptr;
+  for (const ExportBand& band : kBands)
+    if (band.key == bandKey) contact.band = &band;
+  if (!contact.band) return refused(logLine(lineNumber), "band", trimmedView(bandKey));
 
-  const std::size_t mode = modeOfKey(record.Mode);
-  if (mode == kModeKeys.size()) return refused(logLine(lineNumber), "mode", trimmedView(record.Mode));
-  contact.mode = static_cast<ExportMode>(mode);
+  const std::string_view modeKey = record.Mode;
+  if (modeKey == "PHN") {
+    contact.mode = ExportMode::Phone;
+  } else if (modeKey == "CW ") {
+    contact.mode = ExportMode::Cw;
+  } else if (modeKey == "DIG") {
+    contact.mode = ExportMode::Digital;
+  } else {
+    return refused(logLine(lineNumber), "mode", trimmedView(modeKey));
+  }
 
-  if (!contact.dateReadFrom.holds(record.QsoDate)) {
+  // A log holds the contacts of a few days in order: most dates are the one before.
+  if (std::string_view(record.QsoDate) != contact.dateField) {
     const std::string_view dateText = trimmedView(record.QsoDate);
     const std::optional<CalendarDay> date = readDate(dateText);
     if (!date) return refused(logLine(lineNumber), "date", dateText);
     writeDigits(contact.date, date->year, 4);
     writeDigits(contact.date + 4, date->month, 2);
     writeDigits(contact.date + 6, date->day, 2);
-    contact.dateReadFrom.remember(record.QsoDate);
+    contact.dateField = record.QsoDate;
   }
-  if (!copyLogTime(record.QsoTime, contact.time)) {
-    const std::string_view timeText = trimmedView(record.QsoTime);
-    const std::optional<TimeOfDay> time = readTime(timeText);
-    if (!time) return refused(logLine(lineNumber), "time", timeText);
-    writeDigits(contact.time, time->hour, 2);
-    writeDigits(contact.time + 2, time->minute, 2);
-  }
+  const std::string_view timeText = trimmedView(record.QsoTime);
+  const std::optional<TimeOfDay> time = readTime(timeText);
+  if (!time) return refused(logLine(lineNumber), "time", timeText);
+  writeDigits(contact.time, time->hour, 2);
+  writeDigits(contact.time + 2, time->minute, 2);
 
-  // The text fields are trimmed and checked as words; a refusal names the field's own bytes.
-  const ShortText callsign = trimmedShortText(record.Callsign);
-  if (callsign.empty() || callsign.holdsSpace())
-    return refused(logLine(lineNumber), "callsign", trimmedView(record.Callsign));
-  contact.callsign = callsign.ascii();
-  if (!readReport(record.RptSent, contact.sentReportReadFrom, contact.sentReport))
-    return refused(logLine(lineNumber), "report sent", trimmedView(record.RptSent));
-  if (!readReport(record.RptRcv, contact.receivedReportReadFrom, contact.received.report))
-    return refused(logLine(lineNumber), "report received", trimmedView(record.RptRcv));
-  contact.received.chapter = trimmedShortText(record.Chapter);
-  if (!contact.received.chapter.isDigits()) return refused(logLine(lineNumber), "chapter", trimmedView(record.Chapter));
-  contact.received.name = trimmedShortText(record.Name).ascii();
+  contact.callsign = trimmedView(record.Callsign);
+  if (contact.callsign.empty() || contact.callsign.find(' ') != std::string_view::npos)
+    return refused(logLine(lineNumber), "callsign", contact.callsign);
+  contact.sent.report = trimmedView(record.RptSent);
+  if (!isDigits(contact.sent.report)) return refused(logLine(lineNumber), "report sent", contact.sent.report);
+  contact.received.report = trimmedView(record.RptRcv);
+  if (!isDigits(contact.received.report))
+    return refused(logLine(lineNumber), "report received", contact.received.report);
+  contact.received.chapter = trimmedView(record.Chapter);
+  if (!isDigits(contact.received.chapter))
+    return refused(logLine(lineNumber), "chapter", contact.received.chapter);
+  contact.received.name = trimmedView(record.Name);
   contact.comment = record.Comment;
   return std::nullopt;
 }
@@ -223,32 +160,33 @@ bool isCommentMarker(std::string_view comment) {
   return comment == kDupeMarker || comment == kNonMemberMarker || comment == kBonusClaimMarker;
 }
 
+void appendAscii(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += text;
+  for (std::size_t i = start; i < out.size(); ++i) out[i] = asciiOf(out[i]);
+}
+
 std::string asAscii(std::string_view text) {
-  std::string out(text.size(), ' ');
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = kAsciiOfByte[static_cast<unsigned char>(text[i])];
+  std::string out;
+  out.reserve(text.size());
+  appendAscii(out, text);
   return out;
 }
 
-void putNameToken(TextPen& out, std::string_view name) {
+void appendNameToken(std::string& out, std::string_view name) {
   name = trimmedView(name);
   if (name.empty()) {
-    out.put(kEmptyNameToken);
+    out += kEmptyNameToken;
     return;
   }
-  // Written through a copy of the pen, handed back at the end: moved on per byte, the pen
-  // itself would be stored per byte, as a written byte might be the pen.
-  TextPen pen = out;
-  bool afterSpace = false;  // trimmed: a space here is inside the name
-  for (char c : name) {
-    if (c == ' ') {
-      afterSpace = true;
-      continue;
-    }
-    if (afterSpace) pen.put('-');
-    afterSpace = false;
-    pen.put(kAsciiOfByte[static_cast<unsigned char>(c)]);
+  std::size_t start = 0;
+  while (start < name.size()) {
+    const std::size_t space = name.find(' ', start);
+    appendAscii(out, name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+    if (space == std::string_view::npos) break;
+    out += '-';
+    start = name.find_first_not_of(' ', space);
   }
-  out = pen;
 }
 
 }  // namespace vc

@@ -102,9 +102,9 @@ TEST(AdifRoundTrip, EveryFieldReadBackMatchesTheLog) {
   const Result<ExportedLog> exported =
       adifLog({login, "VC-QSO-PARTY", "RTTY", "VCWinLog", "1.0", "20240921 120000"}, log);
   ASSERT_TRUE(exported.ok());
-  for (char c : exported.value.text()) ASSERT_TRUE(static_cast<unsigned char>(c) < 128) << "not ASCII";
+  for (char c : exported.value.text) ASSERT_TRUE(static_cast<unsigned char>(c) < 128) << "not ASCII";
 
-  const AdifFile file = readAdif(std::string(exported.value.text()));
+  const AdifFile file = readAdif(std::string(exported.value.text));
   EXPECT_FALSE(file.headerText.empty());
   EXPECT_EQ(file.header, (AdifFields{{"ADIF_VER", "3.1.4"},
                                      {"PROGRAMID", "VCWinLog"},

@@ -1,9 +1,10 @@
-// The Cabrillo and ADIF texts built from a log: the whole files for a small log, the header's
-// mode category, the date and time forms the log may hold, and the lines that can't be
-// exported.
+// The Cabrillo and ADIF texts built from a log: the whole files for a small log and a random
+// one, the header's mode category, the date and time forms the log may hold, and the lines
+// that can't be exported.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,30 +47,42 @@ std::string exchange(const std::string& call, const std::string& sent, const std
   return exportLogLine(call, sent, received, chapter, name, "20 ", "PHN", "09/18/2021", "14:35 ", "");
 }
 
-TEST(ExchangeFormats, SmallLogGivesTheGoldenFiles) {
-  const Result<ExportedLog> cabrilloFile = cabrillo(smallExportLog());
-  ASSERT_TRUE(cabrilloFile.ok()) << cabrilloFile.error->description;
-  EXPECT_EQ(cabrilloFile.value.text(), golden("small_log.log"));
-  EXPECT_EQ(cabrilloFile.value.contacts, 12);
+// The small log of the fixture, and a log of 250 random contacts the exports take: fields
+// padded on either side or full, one-digit months and days, every date and time form, bytes of
+// every kind in callsigns, names and comments, markers, lines of other padding.
+TEST(ExchangeFormats, LogsGiveTheGoldenFiles) {
+  const struct {
+    std::string log, name;
+    std::int64_t contacts;
+  } cases[] = {
+      {smallExportLog(), "small_log", 12},
+      {golden("random_log.txt"), "random_log", 250},
+  };
+  for (const auto& c : cases) {
+    const Result<ExportedLog> cabrilloFile = cabrillo(c.log);
+    ASSERT_TRUE(cabrilloFile.ok()) << cabrilloFile.error->description;
+    EXPECT_EQ(cabrilloFile.value.text, golden(c.name + ".log")) << c.name;
+    EXPECT_EQ(cabrilloFile.value.contacts, c.contacts) << c.name;
 
-  const Result<ExportedLog> adifFile = adif(smallExportLog());
-  ASSERT_TRUE(adifFile.ok()) << adifFile.error->description;
-  EXPECT_EQ(adifFile.value.text(), golden("small_log.adi"));
-  EXPECT_EQ(adifFile.value.contacts, 12);
+    const Result<ExportedLog> adifFile = adif(c.log);
+    ASSERT_TRUE(adifFile.ok()) << adifFile.error->description;
+    EXPECT_EQ(adifFile.value.text, golden(c.name + ".adi")) << c.name;
+    EXPECT_EQ(adifFile.value.contacts, c.contacts) << c.name;
+  }
 }
 
 TEST(ExchangeFormats, EmptyLogHasHeadersOnly) {
   const Result<ExportedLog> cabrilloFile = cabrillo("", 0);
   ASSERT_TRUE(cabrilloFile.ok());
   EXPECT_EQ(cabrilloFile.value.contacts, 0);
-  EXPECT_EQ(cabrilloFile.value.text().find("QSO:"), std::string::npos);
-  EXPECT_NE(cabrilloFile.value.text().find("\r\nCLAIMED-SCORE: 0\r\n"), std::string::npos);
-  EXPECT_TRUE(cabrilloFile.value.text().starts_with("START-OF-LOG: 3.0\r\n"));
-  EXPECT_TRUE(cabrilloFile.value.text().ends_with("CREATED-BY: VCWinLog 1.0\r\nEND-OF-LOG:\r\n"));
+  EXPECT_EQ(cabrilloFile.value.text.find("QSO:"), std::string::npos);
+  EXPECT_NE(cabrilloFile.value.text.find("\r\nCLAIMED-SCORE: 0\r\n"), std::string::npos);
+  EXPECT_TRUE(cabrilloFile.value.text.starts_with("START-OF-LOG: 3.0\r\n"));
+  EXPECT_TRUE(cabrilloFile.value.text.ends_with("CREATED-BY: VCWinLog 1.0\r\nEND-OF-LOG:\r\n"));
 
   const Result<ExportedLog> adifFile = adif("");
   ASSERT_TRUE(adifFile.ok());
-  EXPECT_TRUE(adifFile.value.text().ends_with("<EOH>\r\n"));
+  EXPECT_TRUE(adifFile.value.text.ends_with("<EOH>\r\n"));
 }
 
 TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
@@ -86,7 +99,7 @@ TEST(ExchangeFormats, CategoryModeNamesTheModesLogged) {
   for (const auto& c : cases) {
     const Result<ExportedLog> file = cabrillo(c.log);
     ASSERT_TRUE(file.ok());
-    EXPECT_NE(file.value.text().find("\r\nCATEGORY-MODE: " + c.category + "\r\n"), std::string::npos) << c.category;
+    EXPECT_NE(file.value.text.find("\r\nCATEGORY-MODE: " + c.category + "\r\n"), std::string::npos) << c.category;
   }
 }
 
@@ -99,28 +112,28 @@ TEST(ExchangeFormats, AModeFirstLoggedLateChangesTheHeaderAndNoLine) {
       lines.emplace_back(text.substr(at, text.find("\r\n", at) + 2 - at));
     return lines;
   };
-  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text()).at(0),
-                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text()).at(0);
+  const std::string cw = qsoLines(cabrillo(contact("20 ", "CW ")).value.text).at(0),
+                    phone = qsoLines(cabrillo(contact("40 ", "PHN")).value.text).at(0);
   std::string log;
   for (int i = 0; i < 3000; ++i) log += contact("20 ", "CW ");
   log += contact("40 ", "PHN");
   for (int i = 0; i < 100; ++i) log += contact("20 ", "CW ");
   const Result<ExportedLog> file = cabrillo(log);
   ASSERT_TRUE(file.ok());
-  const std::string mixedFromTheStart(cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text());
+  const std::string mixedFromTheStart(cabrillo(contact("40 ", "PHN") + contact("20 ", "CW ")).value.text);
   const std::string header = mixedFromTheStart.substr(0, mixedFromTheStart.find("QSO:"));
   EXPECT_NE(header.find("\r\nCATEGORY-MODE: MIXED\r\n"), std::string::npos);
-  EXPECT_EQ(file.value.text().substr(0, file.value.text().find("QSO:")), header);
-  const std::vector<std::string> lines = qsoLines(file.value.text());
+  EXPECT_EQ(file.value.text.substr(0, file.value.text.find("QSO:")), header);
+  const std::vector<std::string> lines = qsoLines(file.value.text);
   ASSERT_EQ(lines.size(), 3101u);
   for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], i == 3000 ? phone : cw) << "line " << i;
-  EXPECT_TRUE(file.value.text().ends_with(cw + "END-OF-LOG:\r\n"));
+  EXPECT_TRUE(file.value.text.ends_with(cw + "END-OF-LOG:\r\n"));
 }
 
 TEST(ExchangeFormats, DigitalContactsTakeTheConfiguredAdifMode) {
   const Result<ExportedLog> file = adif(contact("20 ", "DIG"), "PSK");
   ASSERT_TRUE(file.ok());
-  EXPECT_NE(file.value.text().find("<MODE:3>PSK "), std::string::npos);
+  EXPECT_NE(file.value.text.find("<MODE:3>PSK "), std::string::npos);
 }
 
 TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
@@ -139,8 +152,8 @@ TEST(ExchangeFormats, DateAndTimeFormsTheLogMayHold) {
     const Result<ExportedLog> cabrilloFile = cabrillo(log);
     const Result<ExportedLog> adifFile = adif(log);
     ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok()) << c.date << " " << c.time;
-    EXPECT_NE(cabrilloFile.value.text().find("QSO: 14000 PH " + c.cabrillo + " VC2ABC"), std::string::npos) << c.date;
-    EXPECT_NE(adifFile.value.text().find(c.adif), std::string::npos) << c.date;
+    EXPECT_NE(cabrilloFile.value.text.find("QSO: 14000 PH " + c.cabrillo + " VC2ABC"), std::string::npos) << c.date;
+    EXPECT_NE(adifFile.value.text.find(c.adif), std::string::npos) << c.date;
   }
 }
 
@@ -169,13 +182,13 @@ TEST(ExchangeFormats, EveryBandAndModeHasItsColumns) {
   ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok());
   std::size_t cabrilloAt = 0, adifAt = 0;
   for (const auto& c : cases) {
-    cabrilloAt = cabrilloFile.value.text().find("QSO:", cabrilloAt);
-    adifAt = adifFile.value.text().find("<BAND:", adifAt);
+    cabrilloAt = cabrilloFile.value.text.find("QSO:", cabrilloAt);
+    adifAt = adifFile.value.text.find("<BAND:", adifAt);
     ASSERT_NE(cabrilloAt, std::string::npos);
     ASSERT_NE(adifAt, std::string::npos);
-    EXPECT_EQ(cabrilloFile.value.text().substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart)
+    EXPECT_EQ(cabrilloFile.value.text.substr(cabrilloAt, c.cabrilloStart.size()), c.cabrilloStart)
         << c.band << c.mode;
-    EXPECT_EQ(adifFile.value.text().substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
+    EXPECT_EQ(adifFile.value.text.substr(adifAt, c.adifFields.size()), c.adifFields) << c.band << c.mode;
     ++cabrilloAt, ++adifAt;
   }
 }
@@ -199,8 +212,8 @@ TEST(ExchangeFormats, AQsoLineEndsAtTheWorkedStationsName) {
          {exchange("K1ABC   ", "59  ", "59  ", "012", c.writtenName), c.otherLine + "\r\n", c.otherLine}) {
       const Result<ExportedLog> file = cabrillo(log);
       ASSERT_TRUE(file.ok()) << log;
-      const std::size_t at = file.value.text().find("QSO:");
-      EXPECT_EQ(file.value.text().substr(at, file.value.text().find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
+      const std::size_t at = file.value.text.find("QSO:");
+      EXPECT_EQ(file.value.text.substr(at, file.value.text.find("END-OF-LOG") - at), lineStart + c.word + "\r\n")
           << log;
     }
   }
@@ -247,8 +260,8 @@ TEST(ExchangeFormats, ALineThatCantBeExportedFailsBothFormatsAndIsNamed) {
       {exchange("K1ABC   ", "5 9 ", "59  ", "012"), "the report sent \"5 9\""},
       {exchange("K1ABC   ", "59  ", "59  ", "-12"), "the chapter \"-12\""},
       {exchange("K1ABC   ", "59  ", "59  ", "   "), "holds no chapter"},
-      // Fields are looked at eight bytes at once: bytes next to the digits, bytes above 127
-      // whose low bits are a digit's, a space inside a value padded on both sides.
+      // Bytes next to the digits, bytes above 127 whose low bits are a digit's, a space inside
+      // a value padded on both sides.
       {exchange("K1ABC   ", "5:9 ", "59  ", "012"), "the report sent \"5:9\""},
       {exchange("K1ABC   ", "59  ", " 5/ ", "012"), "the report received \"5/\""},
       {exchange("K1ABC   ", "\xB5\xB9  ", "59  ", "012"), "the report sent \"\xB5\xB9\""},
@@ -283,7 +296,37 @@ TEST(ExchangeFormats, PaddingOnEitherSideIsNotPartOfAValue) {
   for (const auto& c : cases) {
     const Result<ExportedLog> file = adif(exchange(c.call, c.sent, c.received, c.chapter));
     ASSERT_TRUE(file.ok()) << file.error->description;
-    EXPECT_NE(file.value.text().find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text();
+    EXPECT_NE(file.value.text.find("<EOH>\r\n" + c.adifFields), std::string::npos) << file.value.text;
+  }
+}
+
+// The worked station's callsign and name as the log may hold them (padded on either side, full
+// width, Ø, accented letters, a control byte, spaces inside a name), in both files: trimmed and
+// in plain ASCII, the name as one word in the Cabrillo line.
+TEST(ExchangeFormats, CallsignsAndNamesAreWrittenTrimmedInAscii) {
+  const struct {
+    std::string call, name, callWritten, nameInAdif, nameInCabrillo;
+  } cases[] = {
+      {" K1ABC  ", "SAM    ", "K1ABC", "SAM", "SAM"},
+      {"   K1ABC", "   SAM ", "K1ABC", "SAM", "SAM"},
+      {"VE3\xD8XY  ", "MARY AN", "VE30XY", "MARY AN", "MARY-AN"},
+      {"W\xD8\xD8\xD8\xD8\xD8\xD8\xD8", " JO    ", "W0000000", "JO", "JO"},
+      {"J\xC9R\xD4ME  ", "A  B  C", "JEROME", "A  B  C", "A-B-C"},
+      {"a\x7f" "b     ", "JOS\xC9   ", "a?b", "JOSE", "JOSE"},
+      {"ABCDEFGH", "ABCDEFG", "ABCDEFGH", "ABCDEFG", "ABCDEFG"},
+  };
+  for (const auto& c : cases) {
+    const std::string log = exchange(c.call, "59  ", "59  ", "012", c.name);
+    const Result<ExportedLog> cabrilloFile = cabrillo(log), adifFile = adif(log);
+    ASSERT_TRUE(cabrilloFile.ok() && adifFile.ok()) << c.callWritten;
+    const std::string lineEnd = std::string(13 - std::min<std::size_t>(13, c.callWritten.size()), ' ') +
+                                "  59 012 " + c.nameInCabrillo + "\r\nEND-OF-LOG:";
+    EXPECT_NE(cabrilloFile.value.text.find(" " + c.callWritten + lineEnd), std::string::npos) << cabrilloFile.value.text;
+    const std::string adifFields = "<CALL:" + std::to_string(c.callWritten.size()) + ">" + c.callWritten + " ";
+    EXPECT_NE(adifFile.value.text.find("<EOH>\r\n" + adifFields), std::string::npos) << adifFile.value.text;
+    EXPECT_NE(adifFile.value.text.find("<NAME:" + std::to_string(c.nameInAdif.size()) + ">" + c.nameInAdif + " "),
+              std::string::npos)
+        << adifFile.value.text;
   }
 }
 
@@ -300,7 +343,7 @@ TEST(ExchangeFormats, EveryQsoLineHasTheTemplatesColumns) {
   for (const LoginRecord& login : {exportStation(), twoWordOperator}) {
     const Result<ExportedLog> file = cabrillo(log, 0, login);
     ASSERT_TRUE(file.ok()) << file.error->description;
-    std::istringstream lines{std::string(file.value.text())};
+    std::istringstream lines{std::string(file.value.text)};
     std::vector<std::vector<std::string>> qsoLines;
     for (std::string line; std::getline(lines, line);) {
       if (!line.starts_with("QSO:")) continue;
@@ -329,8 +372,8 @@ TEST(ExchangeFormats, EveryQsoLineHasTheTemplatesColumns) {
   // The template's words start where the words of a line of usual widths start.
   const Result<ExportedLog> file = cabrillo(exchange("K1ABC   ", "599 ", "599 ", "012", "SAMUEL "));
   ASSERT_TRUE(file.ok());
-  const std::size_t at = file.value.text().find("QSO:");
-  const std::string line(file.value.text().substr(at, file.value.text().find("\r\n", at) - at));
+  const std::size_t at = file.value.text.find("QSO:");
+  const std::string line(file.value.text.substr(at, file.value.text.find("\r\n", at) - at));
   auto wordStarts = [](std::string_view text) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -368,7 +411,7 @@ TEST(ExchangeFormats, AdifHeaderTextNeverOpensAField) {
   login.callsign = "VC2<EOH>";
   const Result<ExportedLog> file = adif(contact("20 ", "PHN"), "RTTY", login);
   ASSERT_TRUE(file.ok());
-  const std::string_view text = file.value.text();
+  const std::string_view text = file.value.text;
   EXPECT_TRUE(text.starts_with("ADIF export of the log of VC2&lt;EOH>\r\n<ADIF_VER:5>3.1.4 ")) << text;
   // The first "<" of the file is its first field, and the callsign keeps its bytes in its own field.
   EXPECT_EQ(text.find('<'), text.find("<ADIF_VER:"));
@@ -394,11 +437,11 @@ TEST(CabrilloCategoriesFile, SetsTheCategoryLinesAndRefusesWhatRobotsRefuse) {
   const LoginRecord login = exportStation();
   const Result<ExportedLog> file = cabrilloLog({login, "VC-QSO-PARTY", 0, "VCWinLog 1.0", categories}, "");
   ASSERT_TRUE(file.ok());
-  EXPECT_NE(file.value.text().find("\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: ASSISTED\r\n"
+  EXPECT_NE(file.value.text.find("\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-ASSISTED: ASSISTED\r\n"
                                  "CATEGORY-BAND: 40M\r\nCATEGORY-MODE: MIXED\r\nCATEGORY-POWER: QRP\r\n"
                                  "CATEGORY-TRANSMITTER: ONE\r\n"),
             std::string::npos)
-      << file.value.text();
+      << file.value.text;
 
   const struct {
     std::string text, named;
