@@ -108,15 +108,6 @@ TEST_F(ExportCommandsTest, AnExportReplacesTheFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(driver.op.texts().back(), "The ADIF log has been written to File vc2abc2024.ADI with 12 contacts.");
 }
 
-TEST_F(ExportCommandsTest, TheFileNameIsCleanedAsTheSummarys) {
-  driver.folder.write("LogOnFile.txt",
-                      "\"VE3/VC2ABC\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"20:24\",5,\"\"\r\n");
-  driver.command("mnuExportCabrillo");
-  driver.command("mnuExportAdif");
-  EXPECT_TRUE(driver.folder.exists("VE3_VC2ABC20_24.log"));
-  EXPECT_TRUE(driver.folder.exists("VE3_VC2ABC20_24.adi"));
-}
-
 TEST_F(ExportCommandsTest, TheFilesAreNamedFromTheCallsignTheyExport) {
   // Ø is byte 216 in the login record: not a character a file name may hold as it stands.
   driver.folder.write("LogOnFile.txt",

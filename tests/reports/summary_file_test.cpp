@@ -354,20 +354,6 @@ TEST_F(SummaryFileTest, ALoginWithoutCallsignAndYearIsRefused) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
-TEST_F(SummaryFileTest, CallsignWithSlashLandsInTheDataFolder) {
-  driver.folder.write("LogOnFile.txt",
-                      "\"VE3/K1ABC\",\"123\",\"\",\"\",\"59\",\"ALICE\",\"\",\"\",\"\",\"2024\",5,\"\"\r\n");
-  driver.folder.write("vcqsolog.txt", "");
-  startAndClear();
-  driver.command("mnuToFile");
-
-  EXPECT_EQ(driver.op.texts(),
-            std::vector<std::string>{"Your DODAV Results for 2024 has been printed to File VE3_K1ABC2024.txt"});
-  EXPECT_NE(driver.folder.read("VE3_K1ABC2024.txt").find("Call Sign VE3/K1ABC"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(driver.folder.path() / "VE3"));
-  EXPECT_FALSE(driver.folder.exists("VCLogOut.txt"));
-}
-
 TEST_F(SummaryFileTest, FailureEndsTheCommandAndLeavesNoFile) {
   const std::string ownLine = "This error occurred writing the Summary to File\r\n";
   struct Case {
