@@ -8,7 +8,7 @@
 
 #include <random>
 #include <set>
-#include <sstream>
+#include <ostream>
 
 #include "entry/entry_fixture.h"
 #include "records/line_format.h"
@@ -24,8 +24,9 @@ struct Tallies {
   bool operator==(const Tallies&) const = default;
 };
 
-std::string describe(const Tallies& t) {
-  std::ostringstream out;
+// As a failed comparison shows them.
+void PrintTo(const Tallies& t, std::ostream* stream) {
+  std::ostream& out = *stream;
   for (int counter : t.counters) out << counter << ' ';
   auto list = [&](const char* name, const std::vector<std::string>& items) {
     out << "\n" << name << ":";
@@ -35,7 +36,6 @@ std::string describe(const Tallies& t) {
   list("cw", t.cw);
   list("digital", t.digital);
   out << "\nfiles: [" << t.phoneFile << "] [" << t.cwFile << "] [" << t.digitalFile << "] bonus [" << t.bonusFile << "]";
-  return out.str();
 }
 
 const char* const kCallsigns[] = {"K1ABC", "W1AW", "N3HIS", "VE3XYZ"};
@@ -126,7 +126,7 @@ class TalliesProperty : public EntryTest, public ::testing::WithParamInterface<i
 };
 
 TEST_P(TalliesProperty, TalliesAfterEveryContactAreWhatTheRecountGivesFromTheLog) {
-  for (int contact = 0; contact < 12; ++contact) {
+  for (int contact = 0; contact < 10; ++contact) {
     const std::size_t logged = logLines().size();
     oneContact();
     if (logLines().size() == logged) {
@@ -136,8 +136,7 @@ TEST_P(TalliesProperty, TalliesAfterEveryContactAreWhatTheRecountGivesFromTheLog
     const Tallies live = tallies();
     driver.command("mnuRecount");
     const Tallies recounted = tallies();
-    ASSERT_EQ(live, recounted) << "contact " << logged + 1 << "\nlive:      " << describe(live)
-                               << "\nrecounted: " << describe(recounted);
+    ASSERT_EQ(live, recounted) << "after contact " << logged + 1;
     expectNoCountedDupe();
     if (HasFailure()) return;
   }

@@ -135,7 +135,7 @@ TEST_F(SummaryFileTest, StationStandingTwiceInAnOlderBonusFileCountsOnce) {
   driver.command("mnuToFile");
 
   const std::string sheet = summary();
-  EXPECT_EQ(lineStarting(sheet, "1. "), "     1. N3HIS      2. K1A");
+  EXPECT_EQ(lineStarting(sheet, "1. "), "     1. N3HIS      2. K1A        3.            4.            5. ");
   EXPECT_EQ(lineStarting(sheet, "Bonus Points"), std::string(15, ' ') + "Bonus Points" + std::string(25, ' ') + " 20 ");
 }
 
