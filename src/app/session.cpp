@@ -3,6 +3,7 @@
 #include "app/contact_edit_window.h"
 #include "app/registry.h"
 #include "app/startup.h"
+#include "entry/row_recheck.h"
 #include "morse/keying.h"
 
 namespace vc {
@@ -70,14 +71,20 @@ void Session::run(const Handler& handler) {
     Context ctx = context();
     handler(ctx);
     afterEvent();
-    if (!endRequested_) radioFollower_.rowSettled(*form_);
+    if (!endRequested_) {
+      settleRowRecheck(*form_);
+      radioFollower_.refresh(*form_);
+    }
   }
   followRadio();
 }
 
 bool Session::recheckRowFirst() {
-  if (!radioFollower_.rowRecheckDue()) return true;
-  run([this](Context& ctx) { radioFollower_.recheckRow(ctx); });
+  if (!rowRecheckDue(*form_)) return true;
+  run([this](Context& ctx) {
+    recheckRow(ctx);
+    radioFollower_.rowRechecked(ctx.form);
+  });
   return !endRequested_ && !form_->txtCallsign.text.empty();
 }
 
@@ -139,8 +146,9 @@ void Session::keyReleasedIn(Control& box) {
 }
 
 void Session::comboChosen(ComboBox& box, int index) {
-  if (index >= 0 && index < static_cast<int>(box.items.size())) box.index = index;
-  showAids();
+  run([&](Context&) {
+    if (index >= 0 && index < static_cast<int>(box.items.size())) box.index = index;
+  });
 }
 
 void Session::command(const std::string& menuEntryName) {

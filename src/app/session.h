@@ -86,9 +86,9 @@ class Session : public WindowControl, private FocusHandlers {
   // Moves the focus of a window whose controls have no moves of their own to ask for.
   void moveWindowFocus(Control*& focus, Control& target);
   void followRadio();
-  // The row's checks, due again since the radio changed the band or mode under a checked
-  // callsign, run before the Tab or Insert that comes next; false when they emptied the row,
-  // which the key then leaves as it is.
+  // The row's checks, due again since the band or mode changed under a checked callsign, run
+  // before the Tab or Insert that comes next; false when they emptied the row, which the key
+  // then leaves as it is.
   bool recheckRowFirst();
   // Shows the operating aids for what the operator just changed, without a look at the files.
   void showAids();

@@ -3,6 +3,7 @@
 #include "entry/checked_read.h"
 #include "entry/dupe_check.h"
 #include "entry/history_commands.h"
+#include "entry/row_recheck.h"
 #include "records/line_format.h"
 #include "records/login_record.h"
 #include "records/qso_log.h"
@@ -89,6 +90,7 @@ void callsignExitCheck(Context& ctx) {
     refuseOwnCallsign(f, ctx.op);
     return;
   }
+  rowCheckedNow(f);
   // The dupe and the previous-contact checks go through the same log: it is read once for both.
   const Result<std::string> log = readWholeFile(ctx.folder, kLogFile);
   CkBandMode(ctx, log);  // its No answer empties the row

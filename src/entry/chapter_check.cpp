@@ -84,7 +84,9 @@ void checkChapter(Context& ctx) {
 
   chapter.text = formatThreeDigits(chapter.text);
   if (chapter.text == "599") {
-    form.txtComment.text = kNonMemberMarker;
+    // A dupe is logged uncounted whoever the station is: its mark stands over the non-member's,
+    // so no bonus can be claimed on it.
+    if (form.txtComment.text != kDupeMarker) form.txtComment.text = kNonMemberMarker;
     setClearEnabled(form, true);
   }
 

@@ -258,8 +258,8 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
   const Key key = keyOf(event->key());
   const bool plain = withoutCtrlOrAlt(*event);
 
-  if (event->type() == QEvent::KeyRelease) return handleKeyRelease(control, inLogin, event);
-  if (!event->isAutoRepeat()) pressed_[event->key()] = plain && !(event->modifiers() & Qt::ShiftModifier);
+  if (event->type() == QEvent::KeyRelease) return handleKeyRelease(control, window, event);
+  if (!event->isAutoRepeat()) pressed_[event->key()] = {window, plain && !(event->modifiers() & Qt::ShiftModifier)};
 
   // Enter presses a focused button, as Space does.
   if (auto* button = qobject_cast<QAbstractButton*>(widget); button && plain && key == Key::Enter) {
@@ -289,15 +289,17 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
 }
 
 // The window's key-up keys act for a key pressed alone; a key that was pressed with Ctrl, Shift
-// or Alt, or whose press was a menu shortcut, does nothing more when it is let go.
-bool AppView::handleKeyRelease(Control* control, bool inLogin, QKeyEvent* event) {
+// or Alt, whose press was a menu shortcut, or whose press was in another window (the Esc that
+// closed the login window), does nothing more when it is let go.
+bool AppView::handleKeyRelease(Control* control, Window window, QKeyEvent* event) {
   if (event->isAutoRepeat()) return false;
   const auto press = pressed_.find(event->key());
   if (press == pressed_.end()) return false;
-  const bool alone = press->second;
+  const Press pressed = press->second;
   pressed_.erase(press);
+  if (pressed.window != window) return false;
   const Key key = keyOf(event->key());
-  if (!inLogin && alone) session_.keyUp(key);
+  if (window == Window::Main && pressed.alone) session_.keyUp(key);
   if (control && !session_.endRequested()) session_.keyReleasedIn(*control);
   sync();
   return functionKeyNumber(key) != 0 || key == Key::Escape;

@@ -57,7 +57,7 @@ class AppView : public QObject {
   void syncTimers();
   void syncFocus();
   bool handleKey(QObject* receiver, class QKeyEvent* event);
-  bool handleKeyRelease(Control* control, bool inLogin, class QKeyEvent* event);
+  bool handleKeyRelease(Control* control, Window window, class QKeyEvent* event);
   bool handleMenuKey(QObject* watched, class QKeyEvent* event);
   // Sends a key to the menu bar; returns whether the bar used it.
   bool handToMenuBar(class QMenuBar* bar, class QKeyEvent* event);
@@ -70,9 +70,13 @@ class AppView : public QObject {
   std::unique_ptr<RateGraphView> rateGraph_;
   std::unique_ptr<ChaptersNeededView> chaptersNeeded_;
   std::map<std::string, std::unique_ptr<QTimer>> timers_;
-  // The keys whose press reached the key preview, and whether each was pressed alone (no Ctrl,
-  // Shift or Alt); a key whose press was a menu shortcut is not here.
-  std::map<int, bool> pressed_;
+  // A key whose press reached the key preview: in which window, and whether it was pressed
+  // alone (no Ctrl, Shift or Alt). A key whose press was a menu shortcut is not here.
+  struct Press {
+    Window window = Window::None;
+    bool alone = false;
+  };
+  std::map<int, Press> pressed_;
   bool walkingMenus_ = false;  // the operator has moved through the menus with the keyboard
   bool handingToMenuBar_ = false;
   int builtGeneration_ = -1;

@@ -68,7 +68,8 @@ class ChapterBook {
 };
 
 // What the log says the lists and the bonus-call file hold: each (chapter, mode) pair of the
-// counted records once, in the order of first appearance; one line per bonus claim.
+// counted records once, in the order of first appearance; each station that claimed the bonus
+// once, at its first claim.
 struct RebuiltLists {
   std::array<std::vector<std::string>, kChapterModes.size()> chapters;
   std::string bonusCalls;
@@ -91,7 +92,10 @@ class ListRebuild {
       return false;
     }
     if (record.Comment == kDupeMarker) return true;
-    if (record.Comment == kBonusClaimMarker) lists.bonusCalls += quotedLine({trimmed(record.Callsign)});
+    if (record.Comment == kBonusClaimMarker) {
+      std::string callsign = trimmed(record.Callsign);
+      if (claimed_.insert(callsign).second) lists.bonusCalls += quotedLine({std::move(callsign)});
+    }
     // A record of any other mode is in no list; its chapter is listed as the log writes it.
     if (std::optional<ChapterMode> mode = chapterModeOfModeKey(record.Mode)) {
       const auto index = static_cast<std::size_t>(*mode);
@@ -109,6 +113,7 @@ class ListRebuild {
  private:
   const ChapterVouch& vouch_;
   ChapterBook book_;
+  std::unordered_set<std::string> claimed_;
 };
 
 // The new files are written and put on disk, with one wait for the disk for all four, and each

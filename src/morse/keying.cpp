@@ -1,6 +1,20 @@
 #include "morse/keying.h"
 
+#include <algorithm>
+
+#include "morse/element_table.h"
+
 namespace vc {
+namespace {
+
+// How long the text takes to key at the speed chosen, its closing gaps included.
+std::chrono::nanoseconds keyingTime(std::string_view text, const MorseTiming& timing) {
+  std::size_t units = 0;
+  for (char c : text) units += elementString(c).size();
+  return timing.unitLength() * static_cast<std::int64_t>(units);
+}
+
+}  // namespace
 
 Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker)
     : keyer(line, RealTimeRequest::Ask, broker), sender(timing, keyer, pump), port(keyingPort) {}
@@ -8,7 +22,10 @@ Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityB
 void Keying::send(std::string text) {
   if (radio) {
     sender.clearStop();
-    radio->sendMorse(radioMorseText(text));
+    std::string plain = radioMorseText(text);
+    const auto now = std::chrono::steady_clock::now();
+    radioSendsUntil_ = std::max(radioSendsUntil_, now) + keyingTime(plain, timing);
+    radio->sendMorse(std::move(plain));
     return;
   }
   sender.send(std::move(text));
@@ -16,7 +33,9 @@ void Keying::send(std::string text) {
 
 void Keying::stop() {
   sender.stop();
-  if (radio) radio->stopMorse();
+  if (!radio || std::chrono::steady_clock::now() >= radioSendsUntil_ + kRadioStartAllowance) return;
+  radio->stopMorse();
+  radioSendsUntil_ = {};
 }
 
 void Keying::speedChanged() {

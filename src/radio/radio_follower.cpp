@@ -1,10 +1,10 @@
 #include "radio/radio_follower.h"
 
 #include "entry/band_mode.h"
+#include "entry/row_recheck.h"
 #include "morse/keying.h"
 #include "radio/radio_bands.h"
 #include "radio/radio_settings_file.h"
-#include "radio/row_recheck.h"
 #include "screen/error_message.h"
 
 namespace vc {
@@ -13,10 +13,8 @@ namespace {
 constexpr std::string_view kSaveSettings = "This error occurred saving the radio settings";
 constexpr std::string_view kReadSettings = "This error occurred reading the radio settings; no radio is followed";
 
-// The callsign's checks have run: it was typed and its field left.
-bool callsignChecked(const MainForm& form) { return !form.txtCallsign.text.empty() && form.focus != &form.txtCallsign; }
-
-std::string bandAndMode(const MainForm& form) { return form.cboBand.text() + " " + form.cboMode.text(); }
+// "40 CW"
+std::string named(const BandAndMode& chosen) { return chosen.band + " " + chosen.mode; }
 
 }  // namespace
 
@@ -39,8 +37,8 @@ void RadioFollower::connect(Context& ctx) {
 void RadioFollower::use(Context& ctx, const RadioSettings& settings) {
   settings_ = settings;
   heard_ = false;
-  modeChecked_.reset();
-  recheckNote_.clear();
+  chosenByRadio_.reset();
+  recheckedFor_.reset();
   line_ = {settings.inUse() ? connectingState(place()) : "", {}};
   radio_->use(settings_);
   keying_->radio = settings.inUse() && settings.cw ? radio_ : nullptr;
@@ -50,7 +48,20 @@ void RadioFollower::use(Context& ctx, const RadioSettings& settings) {
 
 void RadioFollower::show(MainForm& form) const {
   form.lblRadio.visible = settings_.inUse();
-  form.lblRadio.caption = line_.text();
+  RadioLine line{line_.state, {}};
+  if (heard_ && !band_) line.note("outside the contest bands: band stays " + form.cboBand.text());
+  if (heard_ && !mode_) line.note("mode by hand");
+  for (const std::string& note : line_.notes) line.note(note);
+  if (std::string note = rowNote(form); !note.empty()) line.note(note);
+  form.lblRadio.caption = line.text();
+}
+
+std::string RadioFollower::rowNote(const MainForm& form) const {
+  const BandAndMode now = form.bandAndMode();
+  if (now != chosenByRadio_) return "";
+  if (rowRecheckDue(form)) return "the row is checked again for " + named(now) + " at the next Tab or Insert";
+  if (now == recheckedFor_) return "the row was checked again for " + named(now);
+  return "";
 }
 
 void RadioFollower::follow(Context& ctx, const RadioReport& report) {
@@ -60,53 +71,39 @@ void RadioFollower::follow(Context& ctx, const RadioReport& report) {
   } else if (!report.reached) {
     heard_ = false;
     line_ = {notAnsweringState(place(), report.problem), {}};
-    if (modeChecked_) line_.note(recheckNote_);
-  } else {
-    const std::string bandAndModeBefore = bandAndMode(form), modeBefore = form.cboMode.text();
-    const std::optional<int> band = bandIndexForFrequency(report.frequencyHz);
-    const std::optional<int> mode = modeIndexForRadioMode(report.mode);
-    // A frequency or mode the boxes have no entry for leaves them as they are.
-    if (band && (!heard_ || band != band_)) selectBand(form, *band);
-    if (mode && (!heard_ || mode != mode_)) selectMode(form, *mode);
+  } else if (!heard_ || report.frequencyHz != frequencyHz_ || report.mode != radioMode_) {
+    // Tuned anew: the boxes take the radio's band and mode, both, over any choice by hand. A
+    // frequency or mode the boxes have no entry for leaves that box as it is.
     heard_ = true;
-    band_ = band;
-    mode_ = mode;
+    frequencyHz_ = report.frequencyHz;
+    radioMode_ = report.mode;
+    band_ = bandIndexForFrequency(report.frequencyHz);
+    mode_ = modeIndexForRadioMode(report.mode);
+    if (band_) selectBand(form, *band_);
+    if (mode_) selectMode(form, *mode_);
+    chosenByRadio_ = form.bandAndMode();
     line_ = {tunedState(report.frequencyHz, report.mode), {}};
-    if (!band) line_.note("outside the contest bands: band stays " + form.cboBand.text());
-    if (!mode) line_.note("mode by hand");
-    if (bandAndMode(form) != bandAndModeBefore && callsignChecked(form)) {
-      if (!modeChecked_) modeChecked_ = modeBefore;
-      recheckNote_ = "the row is checked again for " + bandAndMode(form) + " at the next Tab or Insert";
-    }
-    if (modeChecked_) line_.note(recheckNote_);
   }
   show(form);
 }
 
-void RadioFollower::rowSettled(MainForm& form) {
-  if (!modeChecked_ || callsignChecked(form)) return;
-  modeChecked_.reset();
-  line_.dropNote(recheckNote_);
-  recheckNote_.clear();
+void RadioFollower::refresh(MainForm& form) {
+  if (!radio_) return;
+  if (!callsignChecked(form)) recheckedFor_.reset();
   show(form);
 }
 
-void RadioFollower::recheckRow(Context& ctx) {
-  if (!modeChecked_) return;
-  const std::string modeChecked = *modeChecked_;
-  modeChecked_.reset();
-  line_.dropNote(recheckNote_);
-  recheckNote_ = "the row was checked again for " + bandAndMode(ctx.form);
-  line_.note(recheckNote_);
-  recheckRowForBandAndMode(ctx, modeChecked);
-  show(ctx.form);
+void RadioFollower::rowRechecked(MainForm& form) {
+  recheckedFor_ = form.bandAndMode();
+  show(form);
 }
 
 void RadioFollower::windowReloaded(Context& ctx) {
-  modeChecked_.reset();
+  recheckedFor_.reset();
   if (heard_) {
     if (band_) selectBand(ctx.form, *band_);
     if (mode_) selectMode(ctx.form, *mode_);
+    chosenByRadio_ = ctx.form.bandAndMode();
   }
   show(ctx.form);
 }

@@ -1,16 +1,13 @@
 #pragma once
-// The band and mode boxes follow the radio: a new band or mode on the radio is chosen in the
-// boxes just as the operator's band and mode commands choose it. The operator may still choose
-// by hand; the radio's next change of band or mode wins.
+// The band and mode boxes follow the radio: whenever the radio is tuned anew, its band and mode
+// are both chosen in the boxes, just as the operator's band and mode commands choose them. The
+// operator may still choose by hand; the radio's next change wins, band and mode alike.
 //
 // What the radio is doing shows in the radio line of the main window, never in a message box:
 // where it is tuned, that it doesn't answer (the boxes are then the operator's), a frequency
-// outside the contest bands, CW it could not send or stop, and a row checked again.
-//
-// A band or mode the radio changes under a callsign already checked would log the contact
-// under checks made for another band or mode, so the row's checks for the new ones run again
-// at the operator's next Tab or Insert, before anything is logged. Changes the operator makes
-// with the band and mode commands repeat no check.
+// outside the contest bands, CW it could not send or stop, and a row checked again for the
+// band and mode the radio chose (entry/row_recheck.h). A note stands only while it is true:
+// the notes on the row go with the row and with a band or mode chosen by hand.
 //
 // With "Send CW through the radio" chosen, every Morse send goes to the radio's own keyer.
 
@@ -41,17 +38,17 @@ class RadioFollower {
   // The "Radio..." command: the operator chooses the radio; the choice is kept.
   void chooseRadio(Context& ctx);
 
-  // After every event: a row emptied, or the cursor back in the callsign field whose leaving
-  // checks it anew, needs no second check.
-  void rowSettled(MainForm& form);
-  // Whether the radio changed the band or mode under the checked callsign of the row.
-  bool rowRecheckDue() const { return modeChecked_.has_value(); }
-  // Runs the row's checks for the band and mode now chosen; says so in the radio line.
-  void recheckRow(Context& ctx);
+  // After every event: the radio line follows the row and the boxes.
+  void refresh(MainForm& form);
+  // The row's checks ran again for the band and mode now chosen.
+  void rowRechecked(MainForm& form);
 
  private:
   void use(Context& ctx, const RadioSettings& settings);
   void show(MainForm& form) const;
+  // What the line says of the row: a check due or made again for the band and mode the radio
+  // chose; "" once the boxes hold another choice.
+  std::string rowNote(const MainForm& form) const;
   // The radio in use, as the radio line names it: "Hamlib NET rigctl, localhost:4532".
   std::string place() const { return radioPlace(settings_, radio_->modelName(settings_.model)); }
 
@@ -62,11 +59,15 @@ class RadioFollower {
   RadioSettings settings_;
   // What the radio last reported; nothing yet since it was (re)connected while !heard_.
   bool heard_ = false;
-  std::optional<int> band_, mode_;
+  double frequencyHz_ = 0;
+  std::string radioMode_;
+  std::optional<int> band_, mode_;  // the boxes' entries for them, where they have one
+  // The radio's state and the notes on its CW.
   RadioLine line_;
-  // The mode the row's callsign was checked under, while its checks are due again.
-  std::optional<std::string> modeChecked_;
-  std::string recheckNote_;
+  // The band and mode the boxes took at the radio's last change.
+  std::optional<BandAndMode> chosenByRadio_;
+  // The band and mode the row was last checked again for, while its callsign stands checked.
+  std::optional<BandAndMode> recheckedFor_;
 };
 
 }  // namespace vc

@@ -25,7 +25,6 @@ void RadioLine::note(const std::string& text) {
   if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
 }
 
-void RadioLine::dropNote(const std::string& text) { notes.erase(std::remove(notes.begin(), notes.end(), text), notes.end()); }
 
 std::string tunedState(double frequencyHz, const std::string& mode) {
   char megahertz[32];

@@ -17,7 +17,6 @@ struct RadioLine {
   // The whole line in Windows-1252, parts joined by an em dash.
   std::string text() const;
   void note(const std::string& text);
-  void dropNote(const std::string& text);
 };
 
 // The radio as the operator chose it: its model's name ("model 2" when the radio library has

@@ -91,13 +91,8 @@ Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder) {
     claims.error = bytes.error;
     return claims;
   }
-  forEachLine(bytes.value, [&](std::string_view line, int) {
-    for (std::string& value : splitValues(line).values) {
-      if (claims.value.size() == kMaxBonusClaims) return false;
-      claims.value.push_back(std::move(value));
-    }
-    return true;
-  });
+  claims.value = claimedCallsigns(bytes.value);
+  if (claims.value.size() > kMaxBonusClaims) claims.value.resize(kMaxBonusClaims);
   return claims;
 }
 

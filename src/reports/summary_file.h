@@ -23,7 +23,8 @@ std::string stationFileName(std::string_view callsign, std::string_view year, st
 // Callsign + year + ".txt", cleaned as stationFileName does.
 std::string summaryFileName(std::string_view callsign, std::string_view year);
 
-// The first claims in "BonusCall.txt", at most ten; the file is created empty when missing.
+// The first stations claimed in "BonusCall.txt", each once, at most ten; the file is created
+// empty when missing.
 Result<std::vector<std::string>> readBonusClaims(const DataFolder& folder);
 
 // Reads the login record, the bonus calls and the log afresh, writes the file and names it in

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ namespace vc {
 // Band and mode entries of the two drop-down lists, in index order.
 inline const std::vector<std::string> kBandEntries = {"160", "80", "40", "20", "15", "10", "6", "2"};
 inline const std::vector<std::string> kModeEntries = {"PHN", "CW", "DIG"};
+
+// The texts of the band and mode boxes at one moment.
+struct BandAndMode {
+  std::string band, mode;
+  bool operator==(const BandAndMode&) const = default;
+};
 
 // Captions of the counter grid, in screen order.
 inline const std::array<std::string, 9> kGridBandCaptions = {"160", "80", "40", "20", "15", "10", "6", "U/V", ""};
@@ -142,6 +149,8 @@ struct MainForm {
   // Every control, for the view and for look-up by name.
   const std::vector<Control*>& controls() const { return controls_; }
   Control* control(const std::string& name) const;
+  // What the band and mode boxes show.
+  BandAndMode bandAndMode() const { return {cboBand.text(), cboMode.text()}; }
 
   // --- Window-level variables ---
   Counters counters;
@@ -153,6 +162,9 @@ struct MainForm {
   std::string Prompt = "OFF";      // band and mode reminder
   std::string BonusTim = "ON";     // bonus notice shown
   std::string NewChapTim = "ON";   // new-chapter notice shown
+  // The band and mode the checks of the row's callsign last ran under; none once the row is
+  // emptied or its callsign entered again.
+  std::optional<BandAndMode> rowCheckedUnder;
 
   // From the station login record.
   std::string ownChapter;

@@ -67,6 +67,58 @@ TEST_F(BonusClaimTest, EveryLoggedClaimIsOneLine) {
   EXPECT_EQ(driver.folder.read("BonusCall.txt"), expected);
 }
 
+TEST_F(BonusClaimTest, DupeOfANonMemberStaysADupeAndClaimsNothing) {
+  typeUpToName("N3HIS", "599");
+  driver.type("JO");
+  driver.press(Key::F12);
+  driver.insert();
+
+  // Worked again on the same band and mode, going on at the question: the row is filled from
+  // the first contact and its chapter 599 checked after the dupe check.
+  driver.op.answer(true);
+  field("N3HIS");
+  ASSERT_EQ(driver.focusName(), "txtName");
+  EXPECT_EQ(form().txtComment.text, "DUPE");
+  driver.press(Key::F12);
+  driver.command("mnuExplainVC");
+  EXPECT_EQ(form().txtComment.text, "DUPE");
+  driver.shiftTab();  // the chapter typed and checked again
+  field("599");
+  EXPECT_EQ(form().txtComment.text, "DUPE");
+  driver.insert();
+
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[1].substr(logLines()[1].size() - 6), "\"DUPE\"");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"N3HIS\"\r\n");
+  EXPECT_EQ(form().counters.ptot, 1);
+  EXPECT_EQ(form().counters.chptot, 1);
+}
+
+TEST_F(BonusClaimTest, StationClaimedOnSeveralBandsStandsInTheBonusFileOnce) {
+  typeUpToName("N3HIS", "599");
+  driver.press(Key::F12);
+  driver.insert();
+  // On 40 m the row is filled from the contact on 20.
+  driver.command("mnuBandMode40");
+  field("N3HIS");
+  ASSERT_EQ(form().txtComment.text, "VEV");
+  driver.press(Key::F12);
+  driver.insert();
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"N3HIS\"\r\n");
+  EXPECT_EQ(form().counters.ptot, 2);
+  ASSERT_EQ(logLines().size(), 2u);
+  for (const std::string& line : logLines()) EXPECT_EQ(line.substr(line.size() - 6), "\"BNVC\"");
+
+  // A file an earlier version wrote with the station twice gains no third line.
+  driver.folder.write("BonusCall.txt", "\"N3HIS\"\r\n\"N3HIS\"\r\n");
+  driver.command("mnuBandMode80");
+  field("N3HIS");
+  driver.press(Key::F12);
+  driver.insert();
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"N3HIS\"\r\n\"N3HIS\"\r\n");
+  EXPECT_EQ(driver.op.shown.size(), 0u);
+}
+
 TEST_F(BonusClaimTest, BonusNoticeSwitchedOffShowsNothingButF12StillClaims) {
   driver.command("mnuBonusTimeroff");
   typeUpToName("K1ABC", "599");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "records/login_record.h"
 #include "support/form_driver.h"
@@ -36,6 +37,14 @@ class EntryTest : public ::testing::Test {
   }
 
   MainForm& form() { return driver.form(); }
+  std::vector<std::string> logLines() const { return fileLines(driver.folder, "vcqsolog.txt"); }
+  // How many times the dupe question was asked.
+  int dupeQuestions() const {
+    int asked = 0;
+    for (const ShownMessage& shown : driver.op.shown)
+      asked += shown.question && shown.text.find("is a Dupe this Band & Mode") != std::string::npos;
+    return asked;
+  }
 
   // Types the text into the focused field, then Tab.
   void field(const std::string& text) {

@@ -55,7 +55,7 @@ TEST_F(RecountTest, RebuildsEveryTallyFromTheLog) {
                logLine("K1AAG   ", "12 ", "20 ", "CW ") +               // accepted as 012, listed as written
                logLine("K1AAH   ", "003", "20 ", "PHN", "DUPE") +       // neither listed nor counted
                logLine("K\xD8" "ABC   ", "599", "10 ", "PHN", "BNVC") +  //
-               logLine("K\xD8" "ABC   ", "599", "10 ", "PHN", "BNVC") +  // a second claim, a second line
+               logLine("K\xD8" "ABC   ", "599", "10 ", "PHN", "BNVC") +  // a second claim, no second line
                logLine("K1AAI   ", "020", "2  ", "CW ") +               // 2 m counts in the U/V column
                logLine("K1AAJ   ", "021", "20 ", "RTY"));               // no list, no count
   form().N = 1;
@@ -67,7 +67,7 @@ TEST_F(RecountTest, RebuildsEveryTallyFromTheLog) {
   EXPECT_EQ(driver.folder.read("Chapsworked.txt"), "\"012\"\r\n\"007\"\r\n\"599\"\r\n");
   EXPECT_EQ(driver.folder.read("CWchapsworked.txt"), "\"012\"\r\n\"12 \"\r\n\"020\"\r\n");
   EXPECT_EQ(driver.folder.read("DIGchapswrk.txt"), "\"045\"\r\n\"003\"\r\n");
-  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K\xD8" "ABC\"\r\n\"K\xD8" "ABC\"\r\n");
+  EXPECT_EQ(driver.folder.read("BonusCall.txt"), "\"K\xD8" "ABC\"\r\n");
   EXPECT_EQ(driver.folder.read("vcqsolog.txt"), logBefore);
 
   EXPECT_EQ(form().lstChptrswrked.items, (std::vector<std::string>{"007", "012", "599"}));

@@ -44,37 +44,54 @@ TEST_F(RadioFollowerTest, FrequencyOutsideTheBandsKeepsTheBandAndTheRadioLineSay
   report(tunedTo(10'116'000, "CW"));
   EXPECT_EQ(radioLine(), "Radio: 10.116 MHz CW \x97 outside the contest bands: band stays 40");
 
-  // Back on a band after a frequency outside them is a change of band.
+  // A band chosen by hand: the note names it.
   driver.command("mnuBandMode20");
+  EXPECT_EQ(radioLine(), "Radio: 10.116 MHz CW \x97 outside the contest bands: band stays 20");
+  driver.command("mnuBandMode40");
   report(tunedTo(7'031'000, "CW"));
   EXPECT_EQ(form().cboBand.text(), "40");
   EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
   EXPECT_TRUE(driver.op.shown.empty());
 }
 
-TEST_F(RadioFollowerTest, OperatorsChoiceStandsUntilTheRadioChangesBandOrMode) {
-  report(tunedTo(14'025'000, "CW"));
-  driver.command("mnuBandMode40");
-  driver.command("mnuPhoneMode");
+TEST_F(RadioFollowerTest, RadiosNextTuningWinsBandAndModeAlike) {
+  struct Step {
+    const char* byHand;  // the operator's command first
+    double frequencyHz;
+    const char* mode;
+    const char* band;
+    const char* boxMode;
+  };
+  const Step steps[] = {
+      {"", 14'250'000, "USB", "20", "PHN"},
+      // 40 by hand while the radio is on 20: tuned within 20 and to CW, the radio's band comes back too.
+      {"mnuBandMode40", 14'250'000, "CW", "20", "CW"},
+      // Tuned within the band, the mode unchanged: its band and mode, both.
+      {"mnuPhoneMode", 14'031'500, "CW", "20", "CW"},
+      {"mnuBandMode80", 14'031'500, "CWR", "20", "CW"},
+      {"mnuBandMode40", 21'300'000, "USB", "15", "PHN"},
+      {"mnuDigitalMode", 21'080'000, "PKTUSB", "15", "DIG"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.frequencyHz);
+    if (*step.byHand) driver.command(step.byHand);
+    report(tunedTo(step.frequencyHz, step.mode));
+    EXPECT_EQ(form().cboBand.text(), step.band);
+    EXPECT_EQ(form().cboMode.text(), step.boxMode);
+    EXPECT_EQ(digitalSetShown(), std::string(step.boxMode) == "DIG");
+  }
 
-  // Tuning within the band, or to a mode of the same kind, is no change of band or mode.
-  report(tunedTo(14'031'500, "CWR"));
-  EXPECT_EQ(form().cboBand.text(), "40");
-  EXPECT_EQ(form().cboMode.text(), "PHN");
-
-  report(tunedTo(21'031'500, "CWR"));
-  EXPECT_EQ(form().cboBand.text(), "15");
-  EXPECT_EQ(form().cboMode.text(), "PHN");
-
-  report(tunedTo(21'080'000, "PKTUSB"));
-  EXPECT_EQ(form().cboMode.text(), "DIG");
-  EXPECT_TRUE(digitalSetShown());
-
-  // The mode box chosen by hand: the radio's next change of mode wins all the same.
+  // The mode box chosen by hand: the radio's next tuning wins all the same.
   driver.choose(form().cboMode, "CW");
   driver.click(form().txtCallsign);
   report(tunedTo(21'300'000, "USB"));
   EXPECT_EQ(form().cboMode.text(), "PHN");
+
+  // The same tuning told again is no change: a choice by hand stands until the radio moves.
+  driver.command("mnuBandMode40");
+  report(tunedTo(21'300'000, "USB"));
+  EXPECT_EQ(form().cboBand.text(), "40");
+  EXPECT_TRUE(driver.op.shown.empty());
 }
 
 TEST_F(RadioFollowerTest, ContactAfterTheRadioChangedBandIsLoggedOnTheNewBand) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "radio/radio_fixture.h"
 
 namespace vc::test {
@@ -28,6 +31,26 @@ TEST_F(RadioKeyingTest, EverySendGoesToTheRadioInTheCharactersTheKeyLineWouldKey
 
   driver.press(Key::Escape);
   EXPECT_EQ(radio.stops, 1);
+}
+
+TEST_F(RadioKeyingTest, EscAsksTheRadioToStopOnlyWhileItsCwMayBeGoingOut) {
+  driver.press(Key::Escape);
+  EXPECT_EQ(radio.stops, 0) << "nothing was sent";
+
+  form().txtF1.text = "CQ VC PARTY CQ VC PARTY DE K9VC K9VC K";  // half a minute at 13 wpm
+  driver.press(Key::F1);
+  driver.press(Key::Escape);
+  EXPECT_EQ(radio.stops, 1);
+  driver.press(Key::Escape);
+  EXPECT_EQ(radio.stops, 1) << "stopped already";
+
+  // "E" takes half a second at 13 wpm; a second more is allowed for the radio to start.
+  form().txtF2.text = "E";
+  driver.press(Key::F2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+  driver.press(Key::Escape);
+  EXPECT_EQ(radio.stops, 1) << "gone out long ago";
+  EXPECT_EQ(radio.sent.size(), 2u);
 }
 
 TEST_F(RadioKeyingTest, RadioKeyerTakesTheSpeedAtOnceAndAtEveryChange) {

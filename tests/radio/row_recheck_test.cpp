@@ -1,5 +1,5 @@
-// The entry row checked again when the radio, not the operator, changes the band or mode
-// under a callsign already checked.
+// The entry row checked again when the radio changes the band or mode under a callsign
+// already checked, and what the radio line says of it.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,6 @@ namespace {
 
 class RowRecheckTest : public RadioFollowerTest {
  protected:
-  std::vector<std::string> log() { return lines(driver.folder.read("vcqsolog.txt")); }
-  static std::vector<std::string> lines(const std::string& bytes) {
-    std::vector<std::string> result;
-    for (std::size_t start = 0; start < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", start);
-      result.push_back(bytes.substr(start, end - start));
-      start = end + 2;
-    }
-    return result;
-  }
   // W1AW logged on 40 m CW, then typed again with the radio on 20 m CW and its field left: no
   // dupe there, so the row is filled from the contact on 40 and the cursor rests in the name.
   void workedOn40ThenCheckedOn20() {
@@ -28,11 +18,6 @@ class RowRecheckTest : public RadioFollowerTest {
     report(tunedTo(14'025'000, "CW"));
     driver.type("W1AW");
     driver.tab();
-  }
-  bool dupeQuestionAsked() {
-    for (const ShownMessage& shown : driver.op.shown)
-      if (shown.question && shown.text.find("is a Dupe this Band & Mode") != std::string::npos) return true;
-    return false;
   }
 };
 
@@ -45,12 +30,44 @@ TEST_F(RowRecheckTest, BandTheRadioChangedUnderACheckedCallsignIsDupeCheckedAtIn
 
   driver.op.answer(true);
   driver.insert();
-  EXPECT_TRUE(dupeQuestionAsked());
+  EXPECT_EQ(dupeQuestions(), 1);
   ASSERT_EQ(driver.op.shown.size(), 1u);
-  ASSERT_EQ(log().size(), 2u);
-  EXPECT_EQ(log()[1],
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[1],
             "\"W1AW    \",\"599 \",\"599 \",\"012\",\"BOB    \",\"40 \",\"CW \",\"09/18/2021\",\"14:35 \",\"DUPE\"");
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW") << "the note went with the row it spoke of";
+}
+
+TEST_F(RowRecheckTest, NotesOnTheRowStandWhileTheyAreTrue) {
+  workedOn40ThenCheckedOn20();
+  report(tunedTo(7'031'000, "CW"));
+  const std::string due = "Radio: 7.031 MHz CW \x97 the row is checked again for 40 CW at the next Tab or Insert";
+  ASSERT_EQ(radioLine(), due);
+  // Back by hand to the band the row was checked for: nothing is due.
+  driver.command("mnuBandMode20");
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
+  driver.command("mnuBandMode40");
+  EXPECT_EQ(radioLine(), due);
+
+  driver.op.answer(true);
+  driver.tab();
+  EXPECT_EQ(dupeQuestions(), 1);
+  EXPECT_EQ(form().txtComment.text, "DUPE");
   EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW \x97 the row was checked again for 40 CW");
+  // Another mode by hand: the note named a band and mode no longer chosen.
+  driver.command("mnuPhoneMode");
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
+  driver.command("mnuCWMode");
+  driver.insert();
+  EXPECT_EQ(dupeQuestions(), 1) << "checked for 40 CW already";
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[1].substr(logLines()[1].size() - 6), "\"DUPE\"");
+
+  // The next contacts hear nothing of the one before.
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
+  logContact("K1ABC", "012");
+  EXPECT_EQ(radioLine(), "Radio: 7.031 MHz CW");
+  EXPECT_EQ(dupeQuestions(), 1);
 }
 
 TEST_F(RowRecheckTest, NotGoingOnWithTheDupeEmptiesTheRowAndTheInsertLogsNothing) {
@@ -58,9 +75,9 @@ TEST_F(RowRecheckTest, NotGoingOnWithTheDupeEmptiesTheRowAndTheInsertLogsNothing
   report(tunedTo(7'031'000, "CW"));
   driver.op.answer(false);
   driver.insert();
-  EXPECT_TRUE(dupeQuestionAsked());
+  EXPECT_EQ(dupeQuestions(), 1);
   EXPECT_EQ(driver.op.shown.size(), 1u) << "no refusal of the emptied row";
-  EXPECT_EQ(log().size(), 1u);
+  EXPECT_EQ(logLines().size(), 1u);
   EXPECT_EQ(form().txtCallsign.text, "");
   EXPECT_EQ(driver.focusName(), "txtCallsign");
 }
@@ -79,8 +96,8 @@ TEST_F(RowRecheckTest, ModeTheRadioChangedTakesItsDefaultReportsAtTabAndKeepsTyp
   EXPECT_EQ(form().txtRptRcv.text, "599");
   EXPECT_EQ(driver.focusName(), "txtComment");
   driver.insert();
-  ASSERT_EQ(log().size(), 1u);
-  EXPECT_EQ(log()[0],
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_EQ(logLines()[0],
             "\"K1ABC   \",\"57  \",\"599 \",\"012\",\"SAM    \",\"20 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"");
   EXPECT_TRUE(driver.op.shown.empty());
 }
@@ -94,25 +111,20 @@ TEST_F(RowRecheckTest, DupeMarkForTheEarlierBandGoesWhenTheNewBandIsNoDupe) {
   ASSERT_EQ(form().txtComment.text, "DUPE");
   report(tunedTo(7'031'000, "CW"));
   driver.insert();
-  ASSERT_EQ(log().size(), 2u);
-  EXPECT_EQ(log()[1], "\"W1AW    \",\"599 \",\"599 \",\"012\",\"BOB    \",\"40 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"");
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[1], "\"W1AW    \",\"599 \",\"599 \",\"012\",\"BOB    \",\"40 \",\"CW \",\"09/18/2021\",\"14:35 \",\"\"");
   EXPECT_EQ(form().counters.c40, 1) << "counted: no dupe on 40";
 }
 
-TEST_F(RowRecheckTest, OperatorsOwnCommandsAndAnUncheckedCallsignRepeatNoCheck) {
-  workedOn40ThenCheckedOn20();
-  driver.command("mnuBandMode40");  // the operator's own choice: no check is repeated
-  driver.insert();
-  EXPECT_FALSE(dupeQuestionAsked());
-  ASSERT_EQ(log().size(), 2u);
-  EXPECT_EQ(log()[1].substr(41, 12), "\"40 \",\"CW \",");
-
-  // The radio moving while the cursor is still in the callsign field: leaving it checks.
+TEST_F(RowRecheckTest, RadioMovingWhileTheCallsignIsTypedLeavesTheCheckToItsField) {
+  report(tunedTo(7'030'000, "CW"));
+  logContact("W1AW", "012");
+  report(tunedTo(14'025'000, "CW"));
   driver.type("W1AW");
   report(tunedTo(7'032'000, "CW"));
   EXPECT_EQ(radioLine(), "Radio: 7.032 MHz CW");
   driver.tab();
-  EXPECT_TRUE(dupeQuestionAsked());
+  EXPECT_EQ(dupeQuestions(), 1);
   EXPECT_EQ(driver.op.shown.size(), 1u);
 }
 
@@ -139,8 +151,8 @@ TEST_F(RowRecheckTest, ChapterWorkedOnPhoneIsNewOnCwWhenTheRadioMovesTheRowToCw)
   report(tunedTo(14'025'000, "CW"));
   driver.type("BOB");
   driver.insert();
-  ASSERT_EQ(log().size(), 2u);
-  EXPECT_EQ(log()[1].substr(41, 12), "\"20 \",\"CW \",");
+  ASSERT_EQ(logLines().size(), 2u);
+  EXPECT_EQ(logLines()[1].substr(41, 12), "\"20 \",\"CW \",");
   EXPECT_EQ(form().lstCWChapswrked.items, std::vector<std::string>{"012"});
   EXPECT_EQ(driver.folder.read("CWchapsworked.txt"), "\"012\"\r\n");
 }

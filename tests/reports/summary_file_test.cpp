@@ -128,6 +128,17 @@ TEST_F(SummaryFileTest, TwelveClaimsCountTenForAHundredPoints) {
   EXPECT_EQ(sheet.find("K1K"), std::string::npos);
 }
 
+TEST_F(SummaryFileTest, StationStandingTwiceInAnOlderBonusFileCountsOnce) {
+  driver.folder.write("vcqsolog.txt", "");
+  driver.folder.write("BonusCall.txt", "\"N3HIS\"\r\n\"K1A\"\r\n\"N3HIS\"\r\n");
+  startAndClear();
+  driver.command("mnuToFile");
+
+  const std::string sheet = summary();
+  EXPECT_EQ(lineStarting(sheet, "1. "), "     1. N3HIS      2. K1A        3.            4.            5. ");
+  EXPECT_EQ(lineStarting(sheet, "Bonus Points"), std::string(15, ' ') + "Bonus Points" + std::string(25, ' ') + " 20 ");
+}
+
 TEST_F(SummaryFileTest, FromRecordThousandTheDateMovesToItsOwnLine) {
   std::string log;
   for (int i = 1; i <= 1000; ++i) log += logLine("K1ABC   ", "59  ", "59  ", "012", "SAM    ", "20 ", "PHN", "14:35 ", "");

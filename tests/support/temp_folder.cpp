@@ -55,4 +55,17 @@ void TempFolder::addShippedChapterTable() const {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+std::vector<std::string> fileLines(const TempFolder& folder, const std::string& name) {
+  std::vector<std::string> lines;
+  const std::string bytes = folder.read(name);
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", from);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(from, end - from));
+    from = end + 2;
+  }
+  return lines;
+}
+
 }  // namespace vc::test

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vc::test {
 
@@ -28,5 +29,8 @@ class TempFolder {
   bool holdsExactly(const std::string& name) const;
   std::filesystem::path path_;
 };
+
+// The lines of a data file, without their line ends.
+std::vector<std::string> fileLines(const TempFolder& folder, const std::string& name);
 
 }  // namespace vc::test

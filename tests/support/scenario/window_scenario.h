@@ -125,7 +125,5 @@ class WindowScenario {
   std::vector<SeenBox> unexpected_;
 };
 
-// The lines of a data file, without their line ends.
-std::vector<std::string> fileLines(const TempFolder& folder, const std::string& name);
 
 }  // namespace vc::test

@@ -1,4 +1,4 @@
-#include "radio/row_recheck.h"
+#include "entry/row_recheck.h"
 
 #include <algorithm>
 
@@ -29,15 +29,37 @@ void takeNewChapterFlag(MainForm& form) {
   form.N = std::find(worked.begin(), worked.end(), form.txtChapter.text) == worked.end() ? 1 : 0;
 }
 
+// The dupe mark made for the earlier band or mode goes; the comment is then what the chapter
+// check gives the row, the non-member mark for chapter 599.
+void dropDupeMark(MainForm& form) {
+  if (form.txtComment.text != kDupeMarker) return;
+  form.txtComment.text = form.txtChapter.text == "599" ? std::string(kNonMemberMarker) : std::string();
+}
+
 }  // namespace
 
-void recheckRowForBandAndMode(Context& ctx, const std::string& modeChecked) {
+bool callsignChecked(const MainForm& form) { return !form.txtCallsign.text.empty() && form.focus != &form.txtCallsign; }
+
+void rowCheckedNow(MainForm& form) { form.rowCheckedUnder = form.bandAndMode(); }
+
+bool rowRecheckDue(const MainForm& form) {
+  return form.rowCheckedUnder && *form.rowCheckedUnder != form.bandAndMode();
+}
+
+void recheckRow(Context& ctx) {
   MainForm& form = ctx.form;
-  if (form.txtComment.text == kDupeMarker) form.txtComment.text.clear();
+  if (!rowRecheckDue(form)) return;
+  const std::string modeChecked = form.rowCheckedUnder->mode;
+  rowCheckedNow(form);
+  dropDupeMark(form);
   CkBandMode(ctx, readWholeFile(ctx.folder, kLogFile));
   if (form.txtCallsign.text.empty()) return;  // not going on with a dupe empties the row
   takeNewDefaultReports(form, modeChecked);
   takeNewChapterFlag(form);
+}
+
+void settleRowRecheck(MainForm& form) {
+  if (!callsignChecked(form)) form.rowCheckedUnder.reset();
 }
 
 }  // namespace vc
