@@ -29,7 +29,9 @@ QRect aidWindowRoom(const QWidget& mainWindow, const QRect& aboveRow, QSize leas
 
 void showInRoom(QWidget& window, const QWidget& mainWindow, const QRect& room, bool atRight, QSize wanted) {
   const QSize frame = frameOf(mainWindow);
-  const QSize inside = wanted.boundedTo(room.size() - frame).expandedTo(window.minimumSize());
+  // Half the room's width at most, so that both windows stand side by side.
+  const QSize inside =
+      wanted.boundedTo(QSize(room.width() / 2, room.height()) - frame).expandedTo(window.minimumSize());
   window.resize(inside);
   window.move(atRight ? room.right() + 1 - (inside.width() + frame.width()) : room.left(), room.top());
   window.setAttribute(Qt::WA_ShowWithoutActivating);

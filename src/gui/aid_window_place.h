@@ -15,7 +15,7 @@ namespace vc::gui {
 QRect aidWindowRoom(const QWidget& mainWindow, const QRect& aboveRow, QSize least);
 
 // Shows `window` at the left or right end of `room` (`atRight`), as big as `wanted` where the
-// room allows, in front of `mainWindow` and without activating it.
+// room allows (half its width at most), in front of `mainWindow` and without activating it.
 void showInRoom(QWidget& window, const QWidget& mainWindow, const QRect& room, bool atRight, QSize wanted);
 
 }  // namespace vc::gui

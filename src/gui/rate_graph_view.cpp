@@ -109,8 +109,6 @@ void RateGraphView::drawBars(const RateGraphWindow& model) {
   auto* hours = new QBarCategoryAxis;
   hours->append(hourCategories(model.bars));
   hours->setTitleText(QStringLiteral("UTC hour"));
-  // Upright, each hour needs only a line's height of the bar's width.
-  hours->setLabelsAngle(-90);
   chart_->addAxis(hours, Qt::AlignBottom);
   series->attachAxis(hours);
   chart_->addAxis(dayAxis(model.bars), Qt::AlignBottom);

@@ -216,7 +216,8 @@ TEST_F(RadioWindowTest, OkTakesTheModelThePartTypedNamesAndSaysSoWhenNoneHoldsIt
     ASSERT_NE(dialog, nullptr);
     auto* model = dialog->findChild<QComboBox*>("radioModel");
     auto* noMatch = dialog->findChild<QLabel*>("radioNoMatch");
-    ASSERT_TRUE(model->hasFocus());  // the window opens with the model's text to type over
+    // The window opens with the model's text to type over, once it has the keyboard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->lineEdit()->hasFocus(); }, 3000));
     QTest::keyClicks(model->lineEdit(), "qqzz");
     QTest::keyClick(model->lineEdit(), Qt::Key_Return);
     stillOpenAfterNoMatch = QApplication::activeModalWidget() == dialog;
@@ -226,7 +227,7 @@ TEST_F(RadioWindowTest, OkTakesTheModelThePartTypedNamesAndSaysSoWhenNoneHoldsIt
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();  // the narrowed list, left unused
     QTest::keyClick(model->lineEdit(), Qt::Key_Tab);
     auto* port = dialog->findChild<QLineEdit*>("radioPort");
-    ASSERT_EQ(QApplication::focusWidget(), port);
+    EXPECT_EQ(QApplication::focusWidget(), port);
     port->selectAll();
     QTest::keyClicks(port, QString::fromStdString(rigctld.address()));
     QTest::keyClick(port, Qt::Key_Return);
