@@ -113,8 +113,12 @@ TEST_F(AidsScenarioTest, TheRateGraphOpensFromTheViewMenuAndSavesAPictureOfItsBa
   ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists("VC1XYZ2026-rate.png"); }, 5000));
   QImage picture;
   ASSERT_TRUE(picture.loadFromData(QByteArray::fromStdString(folder.read("VC1XYZ2026-rate.png")), "PNG"));
-  EXPECT_GE(picture.width(), 400);
-  EXPECT_GE(picture.height(), 300);
+  // The picture is the chart as drawn: the window takes half the room above the entry row of
+  // the test's small screen (800x600), and the chart all of the window but its margins.
+  auto* chart = graph->findChild<QChartView*>("chtRate");
+  EXPECT_EQ(picture.size(), chart->size());
+  EXPECT_GE(picture.width(), 320);
+  EXPECT_GE(picture.height(), 200);
   // The bar stands in the picture in its own colour.
   const QRgb barColour = series->barSets()[0]->color().rgb();
   int barPixels = 0;
