@@ -11,14 +11,17 @@ namespace {
 
 constexpr std::string_view kSavePictureLine = "This error occurred saving the rate graph";
 
-void openRateGraph(Context& ctx) {
-  ctx.form.rateGraph.visible = true;
-  ctx.form.rateGraph.status.clear();
+// The View menu's entries open their windows, and close them again when they are open.
+void openOrCloseRateGraph(Context& ctx) {
+  RateGraphWindow& graph = ctx.form.rateGraph;
+  graph.visible = !graph.visible;
+  graph.status.clear();
 }
 
-void openChaptersNeeded(Context& ctx) {
-  ctx.form.chaptersNeeded.visible = true;
-  ++ctx.form.chaptersNeeded.openings;
+void openOrCloseChaptersNeeded(Context& ctx) {
+  ChaptersNeededWindow& needed = ctx.form.chaptersNeeded;
+  needed.visible = !needed.visible;
+  if (needed.visible) ++needed.openings;
 }
 
 }  // namespace
@@ -44,8 +47,8 @@ void SaveRatePicture(Context& ctx) {
 }
 
 void registerAidHandlers(HandlerTable& table) {
-  table.commands["mnuRateGraph"] = openRateGraph;
-  table.commands["mnuChaptersNeeded"] = openChaptersNeeded;
+  table.commands["mnuRateGraph"] = openOrCloseRateGraph;
+  table.commands["mnuChaptersNeeded"] = openOrCloseChaptersNeeded;
   table.commands["cmdRateGraphClose"] = [](Context& ctx) { ctx.form.rateGraph.visible = false; };
   table.commands["cmdChaptersNeededClose"] = [](Context& ctx) { ctx.form.chaptersNeeded.visible = false; };
   table.commands["cmdSaveRatePicture"] = SaveRatePicture;

@@ -10,6 +10,8 @@ namespace vc {
 namespace {
 
 constexpr std::string_view kNonMemberChapter = "599";
+// The chapter field takes 88 as the operator's way to clear the row, so 088 is never worked.
+constexpr std::string_view kClearRowChapter = "088";
 
 }  // namespace
 
@@ -21,7 +23,9 @@ std::array<std::vector<ChapterRecord>, 3> chaptersNeeded(const std::vector<Chapt
     for (const std::string& chapter : worked[mode]) done.insert(trimmedView(chapter));
     for (const ChapterRecord& chapter : table) {
       const std::string_view number = trimmedView(chapter.number);
-      if (number == kNonMemberChapter || isClosingRecord(chapter) || done.contains(number)) continue;
+      if (number == kNonMemberChapter || number == kClearRowChapter || isClosingRecord(chapter) ||
+          done.contains(number))
+        continue;
       needed[mode].push_back(chapter);
       done.insert(number);  // a number the table holds twice is needed once
     }

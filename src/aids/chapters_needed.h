@@ -12,7 +12,8 @@ namespace vc {
 
 // Per mode in kChapterModes order, the table's chapters in table order that the mode's worked
 // list (its chapters as listed, spaces around them left out) does not hold. The non-member
-// pseudo-chapter 599 and the table's closing record are not chapters to need.
+// pseudo-chapter 599, chapter 088 (which the chapter field takes as clearing the row) and the
+// table's closing record are not chapters to need.
 std::array<std::vector<ChapterRecord>, 3> chaptersNeeded(const std::vector<ChapterRecord>& table,
                                                          const std::array<std::vector<std::string>, 3>& worked);
 

@@ -7,17 +7,18 @@
 namespace vc {
 namespace {
 
-std::string labelOf(std::int64_t hour, bool withDate) {
-  const int hourOfDay = static_cast<int>(((hour % 24) + 24) % 24);
-  char text[24];
-  if (!withDate) {
-    std::snprintf(text, sizeof text, "%02d", hourOfDay);
-    return text;
-  }
-  const std::chrono::year_month_day day{
-      std::chrono::sys_days{std::chrono::days{(hour - hourOfDay) / 24}}};
-  std::snprintf(text, sizeof text, "%02u/%02u %02d", static_cast<unsigned>(day.month()),
-                static_cast<unsigned>(day.day()), hourOfDay);
+int hourOfDay(std::int64_t hour) { return static_cast<int>(((hour % 24) + 24) % 24); }
+
+std::string hourLabel(std::int64_t hour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", hourOfDay(hour));
+  return text;
+}
+
+std::string dayLabel(std::int64_t hour) {
+  const std::chrono::year_month_day day{std::chrono::sys_days{std::chrono::days{(hour - hourOfDay(hour)) / 24}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u/%02u", static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
   return text;
 }
 
@@ -41,7 +42,8 @@ std::vector<HourBars> hourlyCounts(const std::vector<TimedContact>& contacts) {
   for (std::int64_t hour = first; hour <= last; ++hour) {
     HourBars bar;
     bar.hour = hour;
-    bar.label = labelOf(hour, hour == first || ((hour % 24) + 24) % 24 == 0);
+    bar.label = hourLabel(hour);
+    if (hour == first || hourOfDay(hour) == 0) bar.day = dayLabel(hour);
     bars.push_back(bar);
   }
   for (const TimedContact& c : contacts) {
@@ -50,6 +52,19 @@ std::vector<HourBars> hourlyCounts(const std::vector<TimedContact>& contacts) {
     if (hour >= first) ++bars[static_cast<std::size_t>(hour - first)].byBand[static_cast<std::size_t>(c.band)];
   }
   return bars;
+}
+
+CountAxis countAxis(int highest) {
+  CountAxis axis;
+  for (int power = 1;; power *= 10) {
+    for (int factor : {1, 2, 5}) {
+      axis.step = factor * power;
+      if (highest <= axis.step * kCountAxisMarks) {
+        axis.top = std::max(1, (highest + axis.step - 1) / axis.step) * axis.step;
+        return axis;
+      }
+    }
+  }
 }
 
 }  // namespace vc

@@ -89,11 +89,17 @@ void OperatingAids::showRateGraph(MainForm& form) {
   graph.bandNames.clear();
   for (const std::string& band : kBandEntries) graph.bandNames.push_back(band + " m");
   graph.bars.clear();
-  int total = 0;
+  int total = 0, highest = 0;
   for (const HourBars& hour : hourlyCounts(contacts_)) {
-    graph.bars.push_back({hour.label, std::vector<int>(hour.byBand.begin(), hour.byBand.end())});
-    for (int count : hour.byBand) total += count;
+    graph.bars.push_back({hour.label, hour.day, std::vector<int>(hour.byBand.begin(), hour.byBand.end())});
+    int inTheHour = 0;
+    for (int count : hour.byBand) inTheHour += count;
+    total += inTheHour;
+    highest = std::max(highest, inTheHour);
   }
+  const CountAxis axis = countAxis(highest);
+  graph.countTop = axis.top;
+  graph.countStep = axis.step;
   const std::size_t hours = graph.bars.size();
   graph.caption = "Contacts per UTC hour, stacked by band: " + std::to_string(total) +
                   (total == 1 ? " contact in " : " contacts in ") + std::to_string(hours) +

@@ -7,6 +7,7 @@
 #include "entry/contact_check.h"
 #include "entry/log_view.h"
 #include "entry/number_entry.h"
+#include "entry/searches.h"
 #include "maintenance/contact_edit.h"
 #include "maintenance/rebuild_mark.h"
 #include "maintenance/recount.h"
@@ -110,12 +111,12 @@ bool changedSinceShown(ContactEditForm& e) {
   return !logged.ok() || typedValues(e) != valuesOf(logged.value);
 }
 
-// Page Up and Page Down: the log's previous or next contact, in place of the one shown.
-// Stepping saves nothing; a correction not yet saved is left only when the operator says so.
-void stepContact(Context& ctx, int step) {
+// Page Up and Page Down (the log's previous or next contact), Ctrl+Home and Ctrl+End (its first
+// or last): the contact on line `target` in place of the one shown. Going there saves nothing;
+// a correction not yet saved is left only when the operator says so.
+void goToContact(Context& ctx, int target) {
   ContactEditForm& e = ctx.contactEdit;
-  if (!e.visible) return;
-  const int target = e.lineNumber + step;
+  if (!e.visible || target == e.lineNumber) return;
   if (target < 1 || target > lastLineNumber(e.logAsRead)) return;
   if (changedSinceShown(e) &&
       !ctx.op.ask("This contact has been changed and not saved.  Leave it without saving the changes?"))
@@ -211,13 +212,22 @@ void openContactEditAt(Context& ctx, const TextBox& view, int row) {
   openContactEdit(ctx, lastLineNumber(log.value) - rows + row + 1);
 }
 
+bool openMarkedSearchHit(Context& ctx) {
+  const std::optional<int> row = markedSearchHit(ctx.form);
+  if (!row) return false;
+  openContactEditAt(ctx, ctx.form.txtPrevCon, *row);
+  return true;
+}
+
 void registerContactEditHandlers(HandlerTable& table) {
   table.commands["mnuEditContact"] = [](Context& ctx) { openContactEdit(ctx, std::nullopt); };
   table.commands["cmdEditSave"] = saveContact;
   table.commands["cmdEditDelete"] = deleteContact;
   table.commands["cmdEditCancel"] = [](Context& ctx) { close(ctx.contactEdit); };
-  table.commands["cmdEditPrevious"] = [](Context& ctx) { stepContact(ctx, -1); };
-  table.commands["cmdEditNext"] = [](Context& ctx) { stepContact(ctx, +1); };
+  table.commands["cmdEditPrevious"] = [](Context& ctx) { goToContact(ctx, ctx.contactEdit.lineNumber - 1); };
+  table.commands["cmdEditNext"] = [](Context& ctx) { goToContact(ctx, ctx.contactEdit.lineNumber + 1); };
+  table.commands["cmdEditFirst"] = [](Context& ctx) { goToContact(ctx, 1); };
+  table.commands["cmdEditLast"] = [](Context& ctx) { goToContact(ctx, lastLineNumber(ctx.contactEdit.logAsRead)); };
   for (const char* field : {"txtEditCallsign", "txtEditRptSent", "txtEditRptRcv", "txtEditChapter", "txtEditName",
                             "txtEditDate", "txtEditTime", "txtEditComment"})
     table.gotFocus[field] = [](Context& ctx) { selectOnEntry(ctx.contactEdit.focus); };

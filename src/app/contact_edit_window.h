@@ -10,6 +10,9 @@ namespace vc {
 // names. A line that names no contact opens nothing.
 void openContactEditAt(Context& ctx, const TextBox& view, int row);
 
+// Opens the window on the log search's hit marked from the keyboard; false when none is marked.
+bool openMarkedSearchHit(Context& ctx);
+
 void registerContactEditHandlers(HandlerTable& table);
 
 }  // namespace vc

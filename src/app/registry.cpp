@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "aids/aid_commands.h"
+#include "aids/partial_check_keys.h"
 #include "app/app_handlers.h"
 #include "app/contact_edit_window.h"
 #include "app/date_time.h"
@@ -42,6 +43,12 @@ HandlerTable buildHandlers(Clock& clock, Keying& keying, RadioFollower& radio) {
   registerKeyingHandlers(table, keying);
   registerContactEditHandlers(table);
   registerAidHandlers(table);
+  // Keys in the callsign field: the partial check's highlight first, then a marked search hit.
+  table.keyDownIn["txtCallsign"] = [](Context& ctx, Key key) {
+    if (partialCheckKey(ctx.form, key)) return true;
+    if (key == Key::Escape) dropSearchHitMark(ctx.form);
+    return key == Key::Enter && openMarkedSearchHit(ctx);
+  };
   table.commands["mnuRadio"] = [&radio](Context& ctx) { radio.chooseRadio(ctx); };
   return table;
 }

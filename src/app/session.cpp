@@ -127,6 +127,14 @@ std::optional<char> Session::keyPress(Control& box, char typed) {
   return result;
 }
 
+bool Session::keyDownIn(Control& box, Key key) {
+  auto it = handlers_.keyDownIn.find(box.name);
+  if (it == handlers_.keyDownIn.end()) return false;
+  bool used = false;
+  run([&](Context& ctx) { used = it->second(ctx, key); });
+  return used;
+}
+
 void Session::textEdited(TextBox& box, const std::string& text) {
   box.text.clear();
   for (char c : text)

@@ -41,6 +41,8 @@ class Session : public WindowControl, private FocusHandlers {
   void keyUp(Key key);
   // A character typed into a text box; returns the character to insert or std::nullopt.
   std::optional<char> keyPress(Control& box, char typed);
+  // A key pressed in `box` that its own handler may use up; true when it did.
+  bool keyDownIn(Control& box, Key key);
   // The text of a box after the operator edited it. Double quotes and line breaks, which the
   // data files can't hold, never reach the model.
   void textEdited(TextBox& box, const std::string& text);

@@ -1,5 +1,6 @@
 #include "entry/searches.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +68,22 @@ void search(Context& ctx, const std::string& fileName, std::string_view ownLine,
   if (badLine) reportError(ctx.op, *badLine, ownLine);
 }
 
+bool showsSearchHits(const MainForm& f) {
+  return f.txtPrevCon.visible && !f.searchResultLines.empty() && f.txtPrevCon.text == f.searchResultText;
+}
+
+// Where each row of a multi-line text begins, and where the text ends.
+std::vector<int> rowStarts(const std::string& text) {
+  std::vector<int> starts = {0};
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    starts.push_back(static_cast<int>(at + 2));
+  return starts;
+}
+
 void searchLog(Context& ctx) {
   MainForm& f = ctx.form;
   f.searchResultLines.clear();
+  f.txtPrevCon.select(0, 0);
   search(ctx, kLogFile, own_line::logSearch, "   No previous contact with this station",
          [&](std::string_view bytes, const CallsignQuery& query, std::string& out) {
            int lineNumber = 0;  // a log with a line that is not a contact can't be corrected anyway
@@ -94,9 +108,33 @@ void searchHistory(Context& ctx) {
 
 }  // namespace
 
+std::optional<int> markedSearchHit(const MainForm& f) {
+  if (!showsSearchHits(f) || f.txtPrevCon.selLength == 0) return std::nullopt;
+  const std::vector<int> starts = rowStarts(f.txtPrevCon.text);
+  const auto row = std::upper_bound(starts.begin(), starts.end(), f.txtPrevCon.selStart) - starts.begin() - 1;
+  return static_cast<int>(row);
+}
+
+void markSearchHit(MainForm& f, int step) {
+  if (!showsSearchHits(f)) return;
+  const int hits = static_cast<int>(f.searchResultLines.size());
+  const std::optional<int> marked = markedSearchHit(f);
+  const int row = std::clamp(marked ? *marked + step : 0, 0, hits - 1);
+  const std::vector<int> starts = rowStarts(f.txtPrevCon.text);
+  // The line without its line end; every hit's line is followed by one.
+  f.txtPrevCon.select(starts[static_cast<std::size_t>(row)],
+                      starts[static_cast<std::size_t>(row) + 1] - 2 - starts[static_cast<std::size_t>(row)]);
+}
+
+void dropSearchHitMark(MainForm& f) {
+  if (f.txtPrevCon.selLength > 0) f.txtPrevCon.select(0, 0);
+}
+
 void registerSearchHandlers(HandlerTable& table) {
   table.commands["mnuSearchLog"] = searchLog;
   table.commands["mnuSearchHistory"] = searchHistory;
+  table.commands["cmdNextSearchHit"] = [](Context& ctx) { markSearchHit(ctx.form, +1); };
+  table.commands["cmdPreviousSearchHit"] = [](Context& ctx) { markSearchHit(ctx.form, -1); };
 }
 
 }  // namespace vc

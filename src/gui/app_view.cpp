@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "app/session.h"
+#include "gui/aid_window_place.h"
 #include "gui/key_input.h"
 #include "gui/qt_operator.h"
 
@@ -90,13 +92,33 @@ void AppView::sync() {
   main_.sync();
   login_.sync(mainWindow());
   contactEdit_.sync(mainWindow());
-  // Closing an aid window hands the keyboard back to the main window.
-  const bool graphClosed = rateGraph_->sync(session_.form().rateGraph);
-  const bool neededClosed = chaptersNeeded_->sync(session_.form().chaptersNeeded);
-  if (graphClosed || neededClosed) mainWindow()->activateWindow();
+  syncAidWindows();
   syncTimers();
   if (!boxOpen) syncFocus();
   syncing_ = false;
+}
+
+// The aid windows open beside the entry row, never over it, and leave the keyboard where it
+// was; closing one hands the keyboard back to the main window.
+void AppView::syncAidWindows() {
+  MainForm& form = session_.form();
+  const bool graphWasOpen = rateGraph_->isVisible(), neededWasOpen = chaptersNeeded_->isVisible();
+  QRect aboveRow;
+  if (form.rateGraph.visible || form.chaptersNeeded.visible) {
+    QWidget* canvas = mainWindow()->centralWidget();
+    int rowTop = canvas->height();
+    for (const Control* control : std::initializer_list<const Control*>{&form.txtNewChap, &form.lstPartialCheck,
+                                                                        &form.lblDate, &form.lblRadio})
+      rowTop = std::min(rowTop, main_.view()->widgetOf(control)->geometry().top());
+    aboveRow = QRect(canvas->mapToGlobal(QPoint(0, 0)), QSize(canvas->width(), rowTop));
+  }
+  const QWidget& main = *mainWindow();
+  const bool graphClosed = rateGraph_->sync(form.rateGraph, main, aidWindowRoom(main, aboveRow, RateGraphView::kLeast));
+  const bool neededClosed =
+      chaptersNeeded_->sync(form.chaptersNeeded, main, aidWindowRoom(main, aboveRow, ChaptersNeededView::kLeast));
+  const bool opened = (!graphWasOpen && rateGraph_->isVisible()) || (!neededWasOpen && chaptersNeeded_->isVisible());
+  // A window system that hands the keyboard to every new window gets it taken back.
+  if (graphClosed || neededClosed || (opened && mainWindow()->isVisible())) mainWindow()->activateWindow();
 }
 
 void AppView::syncTimers() {
@@ -279,7 +301,20 @@ bool AppView::handleKey(QObject* receiver, QKeyEvent* event) {
     login_.closeAsked();
     return true;
   }
-  if (!inLogin && key != Key::Other && key != Key::Enter) {
+  // Ctrl+Down and Ctrl+Up walk the log search's hits, for Enter to open one.
+  const bool ctrlAlone = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  if (!inLogin && ctrlAlone && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+    session_.command(event->key() == Qt::Key_Down ? "cmdNextSearchHit" : "cmdPreviousSearchHit");
+    sync();
+    return true;
+  }
+  // A field's own key rules come first (the partial check walked from the callsign field).
+  if (!inLogin && control && plain && key != Key::Other && session_.keyDownIn(*control, key)) {
+    sync();
+    return true;
+  }
+  const bool arrow = key == Key::Up || key == Key::Down;
+  if (!inLogin && key != Key::Other && key != Key::Enter && !arrow) {
     session_.keyDown(key);
     sync();
     return true;

@@ -54,6 +54,7 @@ class AppView : public QObject {
   FormView* viewOf(Window window) const;
   bool openLineOfView(QObject* watched, class QMouseEvent* event);
   void rebuildMainWindow();
+  void syncAidWindows();
   void syncTimers();
   void syncFocus();
   bool handleKey(QObject* receiver, class QKeyEvent* event);

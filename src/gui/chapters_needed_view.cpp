@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QShortcut>
 
+#include "gui/aid_window_place.h"
 #include "gui/cp1252.h"
 
 namespace vc::gui {
@@ -27,10 +28,10 @@ ChaptersNeededView::ChaptersNeededView(std::function<void(const std::string&)> c
   }
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   QObject::connect(close, &QShortcut::activated, this, [this] { command_("cmdChaptersNeededClose"); });
-  resize(900, 560);
+  setMinimumSize(kLeast);
 }
 
-bool ChaptersNeededView::sync(const ChaptersNeededWindow& model) {
+bool ChaptersNeededView::sync(const ChaptersNeededWindow& model, const QWidget& mainWindow, const QRect& room) {
   setWindowTitle(fromCp1252(model.title));
   status_->setText(fromCp1252(model.status));
   status_->setVisible(!model.status.empty());
@@ -41,12 +42,7 @@ bool ChaptersNeededView::sync(const ChaptersNeededWindow& model) {
     for (const std::string& line : model.modes[mode].lines) lists_[mode]->addItem(fromCp1252(line));
     shown_[mode] = model.modes[mode].lines;
   }
-  if (model.visible && !isVisible()) {
-    show();
-    raise();
-    activateWindow();
-    lists_[0]->setFocus();
-  }
+  if (model.visible && !isVisible()) showInRoom(*this, mainWindow, room, false, QSize(600, 440));
   if (model.visible || !isVisible()) return false;
   hide();
   return true;

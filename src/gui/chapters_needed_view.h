@@ -1,6 +1,6 @@
 #pragma once
 // The chapters-needed window: for phone, CW and digital, a caption with the count and the list
-// of chapters not yet worked in that mode. Esc closes it.
+// of chapters not yet worked in that mode. Esc closes it, as does its View menu entry.
 
 #include <QWidget>
 #include <array>
@@ -19,8 +19,12 @@ class ChaptersNeededView : public QWidget {
  public:
   explicit ChaptersNeededView(std::function<void(const std::string&)> command);
 
-  // Mirrors the model; true when the window has just been closed.
-  bool sync(const ChaptersNeededWindow& model);
+  // The smallest it is drawn, and so the least room it needs.
+  static constexpr QSize kLeast{360, 240};
+
+  // Mirrors the model, opening the window in `room` in front of `mainWindow`; true when the
+  // window has just been closed.
+  bool sync(const ChaptersNeededWindow& model, const QWidget& mainWindow, const QRect& room);
 
  protected:
   void closeEvent(class QCloseEvent* event) override;

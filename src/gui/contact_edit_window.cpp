@@ -13,6 +13,17 @@ namespace {
 // The design size of the window in twips.
 constexpr int kContactEditWidthTwips = 10100, kContactEditHeightTwips = 2400;
 
+// The command of a key that shows another contact of the log, or nullptr.
+const char* contactWalk(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier));
+  if (plain && event.key() == Qt::Key_PageUp) return "cmdEditPrevious";
+  if (plain && event.key() == Qt::Key_PageDown) return "cmdEditNext";
+  if (held == Qt::ControlModifier && event.key() == Qt::Key_Home) return "cmdEditFirst";
+  if (held == Qt::ControlModifier && event.key() == Qt::Key_End) return "cmdEditLast";
+  return nullptr;
+}
+
 }  // namespace
 
 ContactEditWindow::ContactEditWindow(Session& session, std::function<void()> changed)
@@ -47,7 +58,8 @@ void ContactEditWindow::sync(QWidget* openedFrom) {
 }
 
 // Enter saves (or presses the button that has the focus), Esc cancels, Tab moves along the
-// window's own tab order, Page Up and Page Down step to the log's previous and next contact;
+// window's own tab order, Page Up and Page Down step to the log's previous and next contact,
+// Ctrl+Home and Ctrl+End go to its first and last;
 // typed characters follow the field's key rules, and a key held with Alt types nothing.
 bool ContactEditWindow::handleKey(QWidget* widget, QKeyEvent* event) {
   Control* control = view_->controlOf(widget);
@@ -70,8 +82,8 @@ bool ContactEditWindow::handleKey(QWidget* widget, QKeyEvent* event) {
     changed_();
     return true;
   }
-  if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) && plain) {
-    session_.command(event->key() == Qt::Key_PageUp ? "cmdEditPrevious" : "cmdEditNext");
+  if (const char* walk = contactWalk(*event)) {
+    session_.command(walk);
     changed_();
     return true;
   }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QGroupBox>
 
@@ -53,6 +54,16 @@ bool isFixedPitch(const Control& control) {
 
 QString multiLineText(const std::string& text) {
   return fromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Where a place in a model's multi-line text, whose lines end with CR LF, stands in its view.
+int viewPosition(const std::string& text, int at) {
+  at = std::clamp(at, 0, static_cast<int>(text.size()));
+  const std::string_view before(text.data(), static_cast<std::size_t>(at));
+  int lineEnds = 0;
+  for (std::size_t end = before.find("\r\n"); end != std::string_view::npos; end = before.find("\r\n", end + 2))
+    ++lineEnds;
+  return at - lineEnds;
 }
 
 }  // namespace
@@ -199,6 +210,14 @@ void FormView::syncOne(Binding& b) {
       if (b.shownText != box->text) {
         text->setPlainText(multiLineText(box->text));
         b.shownText = box->text;
+      }
+      if (b.appliedSelection != box->selectionRequests) {
+        // The view holds each line end as one character; the line scrolls into view.
+        QTextCursor cursor(text->document());
+        cursor.setPosition(viewPosition(box->text, box->selStart));
+        cursor.setPosition(viewPosition(box->text, box->selStart + box->selLength), QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        b.appliedSelection = box->selectionRequests;
       }
     }
   } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {

@@ -20,6 +20,10 @@ Key keyOf(int qtKey) {
       return Key::Tab;
     case Qt::Key_Backtab:
       return Key::BackTab;
+    case Qt::Key_Up:
+      return Key::Up;
+    case Qt::Key_Down:
+      return Key::Down;
     default:
       break;
   }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "gui/qt_operator.h"
@@ -61,23 +62,38 @@ std::optional<RadioSettings> RadioDialog::choose(const RadioSettings& current) {
   cw->setChecked(current.cw);
   cw->setToolTip(QStringLiteral("F1-F10 go to the radio's own keyer as text, at the program's speed; "
                                 "the serial key line stays up"));
+  auto* noMatch = new QLabel(&dialog);
+  noMatch->setObjectName("radioNoMatch");
+  noMatch->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(QStringLiteral("Model"), model);
+  form->addRow(noMatch);
   form->addRow(QStringLiteral("Port"), port);
   form->addRow(QStringLiteral("Speed"), speed);
   form->addRow(cw);
   form->addRow(buttons);
 
-  // The typed text must name an entry of the list: a model, or "Off".
-  auto chosenModel = [model] { return model->findText(model->currentText(), Qt::MatchFixedString); };
+  // The typed text names an entry of the list: the one it spells, else the first that holds it,
+  // the first of the narrowed list the operator sees.
+  auto chosenModel = [model] {
+    const QString typed = model->currentText().trimmed();
+    if (typed.isEmpty()) return -1;
+    const int exact = model->findText(typed, Qt::MatchFixedString);
+    return exact >= 0 ? exact : model->findText(typed, Qt::MatchContains);
+  };
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
     if (chosenModel() >= 0) {
       dialog.accept();
       return;
     }
+    const QString typed = model->currentText().trimmed();
+    noMatch->setText(typed.isEmpty() ? QStringLiteral("Type part of a model's name, or Off.")
+                                     : QStringLiteral("No model in the list holds \"%1\".").arg(typed));
+    noMatch->show();
     model->setFocus();
     model->lineEdit()->selectAll();
   });
+  QObject::connect(model->lineEdit(), &QLineEdit::textEdited, noMatch, &QLabel::hide);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
   // Typing replaces the model shown and narrows the list at once.

@@ -1,6 +1,7 @@
 #pragma once
 // The rate graph window: contacts per UTC hour as bars stacked by band (Qt Charts), a line
-// saying where the last picture went, and "&Save Picture". Esc closes it.
+// saying where the last picture went, and "&Save Picture". Esc closes it, as does its View menu
+// entry.
 
 #include <QWidget>
 #include <functional>
@@ -20,8 +21,12 @@ class RateGraphView : public QWidget {
   // drawn for "&Save Picture" (PNG bytes).
   RateGraphView(std::function<void(const std::string&)> command, std::function<void(std::string)> save);
 
-  // Mirrors the model; true when the window has just been closed.
-  bool sync(const RateGraphWindow& model);
+  // The smallest it is drawn, and so the least room it needs.
+  static constexpr QSize kLeast{400, 240};
+
+  // Mirrors the model, opening the window in `room` in front of `mainWindow`; true when the
+  // window has just been closed.
+  bool sync(const RateGraphWindow& model, const QWidget& mainWindow, const QRect& room);
 
  protected:
   void closeEvent(class QCloseEvent* event) override;

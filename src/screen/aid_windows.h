@@ -13,11 +13,15 @@ struct RateGraphWindow {
   bool visible = false;
   // Contacts per UTC hour, one bar per hour stacked by band; `bandNames` name the stacks.
   struct Bar {
-    std::string label;
+    std::string label;  // the hour
+    std::string day;    // the date where a day begins (and on the first bar), else ""
     std::vector<int> byBand;
   };
   std::vector<std::string> bandNames;
   std::vector<Bar> bars;
+  // The count axis: from 0 to countTop, marked every countStep contacts.
+  int countTop = 1;
+  int countStep = 1;
   int revision = 0;  // counts the changes to the bars, so the view redraws only then
   std::string caption;  // what the graph shows, over it
   std::string status;   // where the last picture went

@@ -3,7 +3,7 @@
 
 namespace vc {
 
-enum class Key { Other, Insert, Escape, Enter, Tab, BackTab, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+enum class Key { Other, Insert, Escape, Enter, Tab, BackTab, Up, Down, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 // F1 gives 1, F12 gives 12; 0 for keys that are not function keys.
 inline int functionKeyNumber(Key key) {

@@ -26,11 +26,12 @@ LoginForm::LoginForm() {
   labelled(lblCityLogin, "Enter your City:", txtCityLogin, 5, 5160, 1680, 2200);
   labelled(lblZipLogin, "Enter your ZipCode:", txtZipLogin, 7, 5160, 2160, 2200);
   labelled(lblEmail, "Enter your email address", txtEmail, 8, 240, 2640, 7120);
+  // The bottom line's two long captions take two lines beside their boxes.
   lblReportLogIn.caption = "Enter  Report you Send:";
-  lblReportLogIn.place = {240, 3240, 1900, 300};
+  lblReportLogIn.place = {240, 3150, 1900, 540};
   txtReportLogIn.place = {2160, 3240, 800, 360};
   lblConYrLogin.caption = "Enter the Contest Year:";
-  lblConYrLogin.place = {3120, 3240, 1900, 300};
+  lblConYrLogin.place = {3120, 3150, 1900, 540};
   txtConYrLogin.place = {5040, 3240, 900, 360};
   lblUTC.caption = "Enter UTC ";
   lblUTC.place = {6120, 3240, 900, 300};

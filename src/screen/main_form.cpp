@@ -157,11 +157,14 @@ MainForm::MainForm() {
 
   // Free space right of the entry row and below it: the radio's state under the entry row's
   // left half (two lines, above where the comment box moves while a keying port is open), the
-  // partial check right of the mode box, the rate beside the radio.
+  // partial check right of the notice line and the mode box, to the window's right edge, in
+  // two columns to show a dozen calls and more in the height there is, the rate beside the
+  // radio.
   caption(lblRadio, "", 120, 6900, 5300, 560);
   lblRadio.visible = false;
   lstPartialCheck.fixedPitch = true;
-  place(lstPartialCheck, 12100, 5820, 3020, 1680);
+  lstPartialCheck.columns = 2;
+  place(lstPartialCheck, 12060, 5820, 3180, 1680);
   place(lblRate, 10440, 6240, 1560, 780);
 
   Timer1.intervalMs = 1000;

@@ -11,9 +11,11 @@ std::vector<std::string> numbers(const std::vector<ChapterRecord>& chapters) {
   return found;
 }
 
+// 088 stands in the table, but the chapter field takes 88 as clearing the row: it can't be worked.
 TEST(ChaptersNeededTest, EachModeNeedsTheTableLessItsWorkedChaptersNonMembersAndTheClosingRecord) {
   const std::vector<ChapterRecord> table = {{"012", "Kestrelfield"}, {"003", "Ashby"},  {"599", "Non-member"},
-                                            {"045", "Harrow Vale"},   {"003", "Again"}, {"999", "End of table"}};
+                                            {"088", "Cleared"},      {"045", "Harrow Vale"},
+                                            {"003", "Again"},        {"999", "End of table"}};
   struct Case {
     const char* what;
     std::array<std::vector<std::string>, 3> worked;

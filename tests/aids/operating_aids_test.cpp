@@ -130,9 +130,12 @@ TEST_F(OperatingAidsTest, TheRateGraphStacksEachHourByBandAndFollowsTheLog) {
   RateGraphWindow& graph = form().rateGraph;
   ASSERT_TRUE(graph.visible);
   ASSERT_EQ(graph.bars.size(), 1u);
-  EXPECT_EQ(graph.bars[0].label, "09/18 19");
+  EXPECT_EQ(graph.bars[0].label, "19");
+  EXPECT_EQ(graph.bars[0].day, "09/18");
   EXPECT_EQ(graph.bars[0].byBand, (std::vector<int>{0, 0, 1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(graph.bandNames.front(), "160 m");
+  EXPECT_EQ(graph.countTop, 3);
+  EXPECT_EQ(graph.countStep, 1);
   EXPECT_EQ(graph.caption, "Contacts per UTC hour, stacked by band: 3 contacts in 1 hour");
   const int revision = graph.revision;
 
@@ -144,6 +147,11 @@ TEST_F(OperatingAidsTest, TheRateGraphStacksEachHourByBandAndFollowsTheLog) {
   EXPECT_EQ(graph.bars[0].byBand, (std::vector<int>{0, 1, 1, 2, 0, 0, 0, 0}));
 
   driver.command("cmdRateGraphClose");
+  EXPECT_FALSE(graph.visible);
+  // The menu entry that opens the window closes it again.
+  driver.command("mnuRateGraph");
+  EXPECT_TRUE(graph.visible);
+  driver.command("mnuRateGraph");
   EXPECT_FALSE(graph.visible);
 }
 

@@ -85,9 +85,12 @@ TEST(HourlyCountsTest, EveryHourFromTheFirstContactToTheLastStackedByBand) {
   };
   const std::vector<HourBars> bars = hourlyCounts(contacts);
   ASSERT_EQ(bars.size(), 3u);
-  EXPECT_EQ(bars[0].label, "09/18 22");
+  EXPECT_EQ(bars[0].label, "22");
+  EXPECT_EQ(bars[0].day, "09/18");
   EXPECT_EQ(bars[1].label, "23");
-  EXPECT_EQ(bars[2].label, "09/19 00");
+  EXPECT_EQ(bars[1].day, "");
+  EXPECT_EQ(bars[2].label, "00");
+  EXPECT_EQ(bars[2].day, "09/19");
   EXPECT_EQ(bars[0].byBand, (std::array<int, kGraphBands>{1, 0, 0, 2, 0, 0, 0, 0}));
   EXPECT_EQ(bars[1].byBand, (std::array<int, kGraphBands>{}));
   EXPECT_EQ(bars[2].byBand, (std::array<int, kGraphBands>{0, 0, 0, 0, 0, 0, 0, 1}));
@@ -101,6 +104,25 @@ TEST(HourlyCountsTest, OnlyTheLastHoursAreShownOfALongerSpan) {
   EXPECT_EQ(bars[bars.size() - 2].byBand[2], 1);
   EXPECT_EQ(bars.front().hour, 18888LL * 24 + 100 - kGraphHours + 1);
   EXPECT_TRUE(hourlyCounts({{kDay, -1}}).empty());
+  // The first bar and each midnight name their day.
+  std::vector<std::string> days;
+  for (const HourBars& bar : bars)
+    if (!bar.day.empty()) days.push_back(bar.label + " " + bar.day);
+  EXPECT_EQ(days, (std::vector<std::string>{"05 09/20", "00 09/21", "00 09/22"}));
+}
+
+TEST(HourlyCountsTest, TheCountAxisIsMarkedInWholeStepsOfOneTwoOrFive) {
+  struct Case {
+    int highest, top, step;
+  };
+  const Case cases[] = {{0, 1, 1},     {1, 1, 1},     {7, 7, 1},       {10, 10, 1},   {11, 12, 2},
+                        {19, 20, 2},   {20, 20, 2},   {21, 25, 5},     {50, 50, 5},   {51, 60, 10},
+                        {99, 100, 10}, {101, 120, 20}, {480, 500, 50}, {1001, 1200, 200}};
+  for (const Case& c : cases) {
+    const CountAxis axis = countAxis(c.highest);
+    EXPECT_EQ(axis.top, c.top) << c.highest;
+    EXPECT_EQ(axis.step, c.step) << c.highest;
+  }
 }
 
 }  // namespace

@@ -305,6 +305,72 @@ TEST_F(ContactEditTest, PageUpAndPageDownStepThroughTheLogSavingNothing) {
   EXPECT_EQ(log(), joined(lines));
 }
 
+// Ctrl+Home and Ctrl+End go to the log's first and last contact in one step; a correction not
+// yet saved is left only when the operator says so, and going where the window already is asks
+// nothing.
+TEST_F(ContactEditTest, FirstAndLastContactAreOneStepAway) {
+  std::vector<std::string> lines = longLog();
+  lines.resize(5);
+  start(joined(lines));
+  driver.command("mnuEditContact");
+  driver.command("cmdEditLast");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 5 of 5");
+  driver.command("cmdEditFirst");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 1 of 5");
+  retype(edit().txtEditName, "BOB");
+  driver.command("cmdEditFirst");
+  EXPECT_EQ(edit().txtEditName.text, "BOB");
+  EXPECT_TRUE(driver.op.shown.empty());
+
+  driver.op.answer(false);
+  driver.command("cmdEditLast");
+  ASSERT_EQ(driver.op.shown.size(), 1u);
+  EXPECT_TRUE(driver.op.shown[0].question);
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 1 of 5");
+  driver.op.answer(true);
+  driver.command("cmdEditLast");
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 5 of 5");
+  EXPECT_EQ(edit().txtEditCallsign.text, "K1AEA");
+  EXPECT_EQ(log(), joined(lines));
+}
+
+// A log search's hits from the keyboard: Ctrl+Down and Ctrl+Up mark one (its line selected in
+// the view), Enter in the callsign field opens it, Esc drops the mark; a new search starts with
+// none marked, and a view that no longer shows the hits opens nothing.
+TEST_F(ContactEditTest, TheLogSearchsMarkedHitOpensWithEnter) {
+  start(joined(longLog()));
+  driver.typeInto(form().txtCallsign, "K1A");
+  driver.command("mnuSearchLog");
+  ASSERT_EQ(form().searchResultLines.size(), 12u);
+  EXPECT_FALSE(driver.session().keyDownIn(form().txtCallsign, Key::Enter)) << "nothing marked: Enter says press Tab";
+
+  driver.command("cmdPreviousSearchHit");  // none marked: the first
+  for (int i = 0; i < 3; ++i) driver.command("cmdNextSearchHit");
+  driver.command("cmdPreviousSearchHit");
+  const std::string& view = form().txtPrevCon.text;
+  const std::string marked = view.substr(static_cast<std::size_t>(form().txtPrevCon.selStart),
+                                         static_cast<std::size_t>(form().txtPrevCon.selLength));
+  EXPECT_EQ(marked.find("K1ACA"), 2u) << marked;
+  EXPECT_EQ(marked.find('\n'), std::string::npos);
+  EXPECT_FALSE(driver.session().keyDownIn(form().txtCallsign, Key::Escape)) << "Esc goes on to stop the Morse";
+  EXPECT_FALSE(driver.session().keyDownIn(form().txtCallsign, Key::Enter));
+
+  for (int i = 0; i < 20; ++i) driver.command("cmdNextSearchHit");  // stops at the last
+  EXPECT_TRUE(driver.session().keyDownIn(form().txtCallsign, Key::Enter));
+  ASSERT_TRUE(edit().visible);
+  EXPECT_EQ(edit().lblEditPosition.caption, "contact 12 of 12");
+  driver.command("cmdEditCancel");
+
+  // A new search marks nothing; once the view shows something else, no hit is there to open.
+  driver.command("mnuSearchLog");
+  EXPECT_FALSE(driver.session().keyDownIn(form().txtCallsign, Key::Enter));
+  driver.command("cmdNextSearchHit");
+  driver.command("mnuLog");
+  EXPECT_FALSE(driver.session().keyDownIn(form().txtCallsign, Key::Enter));
+  EXPECT_FALSE(edit().visible);
+  EXPECT_TRUE(driver.op.texts().empty());
+}
+
 TEST_F(ContactEditTest, AChangedContactIsLeftByPagingOnlyWhenTheOperatorSaysSo) {
   std::vector<std::string> lines = longLog();
   lines.resize(3);

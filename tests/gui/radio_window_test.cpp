@@ -204,5 +204,42 @@ TEST_F(RadioWindowTest, OffIsAChoiceOfItsOwnAndChoosingARadioTurnsItOn) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return radioLine() == "Radio: 145.000 MHz FM"; }, 3000)) << radioLine().toStdString();
 }
 
+// As the README has it: part of the name typed, Tab to the port, the port typed, Enter. OK takes
+// the first model of the narrowed list; a text no model holds keeps the window open and says so
+// in a line of its own, with no box over it.
+TEST_F(RadioWindowTest, OkTakesTheModelThePartTypedNamesAndSaysSoWhenNoneHoldsIt) {
+  QString noMatchLine;
+  bool stillOpenAfterNoMatch = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* dialog = nullptr;
+    (void)QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())); }, 5000);
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->findChild<QComboBox*>("radioModel");
+    auto* noMatch = dialog->findChild<QLabel*>("radioNoMatch");
+    // The window opens with the model's text to type over, once it has the keyboard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->lineEdit()->hasFocus(); }, 3000));
+    QTest::keyClicks(model->lineEdit(), "qqzz");
+    QTest::keyClick(model->lineEdit(), Qt::Key_Return);
+    stillOpenAfterNoMatch = QApplication::activeModalWidget() == dialog;
+    if (noMatch->isVisible()) noMatchLine = noMatch->text();
+    // The text is selected again: typing replaces it.
+    QTest::keyClicks(model->lineEdit(), "net");
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();  // the narrowed list, left unused
+    QTest::keyClick(model->lineEdit(), Qt::Key_Tab);
+    auto* port = dialog->findChild<QLineEdit*>("radioPort");
+    EXPECT_EQ(QApplication::focusWidget(), port);
+    port->selectAll();
+    QTest::keyClicks(port, QString::fromStdString(rigctld.address()));
+    QTest::keyClick(port, Qt::Key_Return);
+  });
+  radioEntry()->trigger();
+
+  EXPECT_TRUE(stillOpenAfterNoMatch);
+  EXPECT_EQ(noMatchLine, "No model in the list holds \"qqzz\".") << noMatchLine.toStdString();
+  EXPECT_EQ(folder.read("radio.ini"), "model=2\r\nport=" + rigctld.address() + "\r\nspeed=0\r\noff=no\r\n");
+  tune("14025000", "CW");
+  EXPECT_TRUE(boxesShow("20", "CW"));
+}
+
 }  // namespace
 }  // namespace vc::test

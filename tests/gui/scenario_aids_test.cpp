@@ -42,12 +42,34 @@ class AidsScenarioTest : public ScenarioTest {
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     run->key(entryKey);
   }
-  // Waits until the window of this name is in front and has the keyboard.
-  QWidget* windowInFront(const char* name) {
+  // The window of this name once it shows; the keyboard stays in the main window's callsign
+  // field meanwhile.
+  QWidget* windowShown(const char* name) {
     QWidget* window = run->widget(name);
-    if (!window) return nullptr;
-    if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+    run->wait(50);  // a window system that activated it has been overruled
+    EXPECT_EQ(QApplication::activeWindow(), run->mainWindow()) << name << " took the keyboard";
+    EXPECT_EQ(run->focused(), run->field("txtCallsign"));
     return window;
+  }
+  // The operator goes over to an aid window (Alt+Tab, a click), to use its own keys. (Not
+  // QTest::qWaitForWindowActive: a window counts as active there while its owner is.)
+  QWidget* goTo(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }) ? window : nullptr;
+  }
+  // Where a widget of the main window stands on the screen.
+  QRect onScreen(const char* name) {
+    QWidget* widget = run->widget(name);
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  }
+  // The controls of the entry row and the aids beside it that the operator must see.
+  QStringList rowControlsCoveredBy(const QWidget* window) {
+    QStringList covered;
+    for (const char* name : {"txtDate", "txtTime", "txtCallsign", "txtYears", "txtRptRcv", "txtChapter", "txtName",
+                             "cboBand", "cboMode", "txtComment", "lstPartialCheck", "txtNewChap", "lblCallsign"})
+      if (window->frameGeometry().intersects(onScreen(name))) covered << name;
+    return covered;
   }
 };
 
@@ -76,8 +98,9 @@ TEST_F(AidsScenarioTest, TheRateLineCountsTheContactsJustLogged) {
 
 TEST_F(AidsScenarioTest, TheRateGraphOpensFromTheViewMenuAndSavesAPictureOfItsBars) {
   chooseFromMenu(Qt::Key_V, Qt::Key_G);
-  QWidget* graph = windowInFront("frmRateGraph");
+  QWidget* graph = windowShown("frmRateGraph");
   ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(goTo(graph), graph);
   auto* chartView = graph->findChild<QChartView*>("chtRate");
   ASSERT_NE(chartView, nullptr);
   auto* series = qobject_cast<QStackedBarSeries*>(chartView->chart()->series().value(0));
@@ -90,8 +113,12 @@ TEST_F(AidsScenarioTest, TheRateGraphOpensFromTheViewMenuAndSavesAPictureOfItsBa
   ASSERT_TRUE(QTest::qWaitFor([&] { return folder.exists("VC1XYZ2026-rate.png"); }, 5000));
   QImage picture;
   ASSERT_TRUE(picture.loadFromData(QByteArray::fromStdString(folder.read("VC1XYZ2026-rate.png")), "PNG"));
-  EXPECT_GE(picture.width(), 400);
-  EXPECT_GE(picture.height(), 300);
+  // The picture is the chart as drawn: the window takes half the room above the entry row of
+  // the test's small screen (800x600), and the chart all of the window but its margins.
+  auto* chart = graph->findChild<QChartView*>("chtRate");
+  EXPECT_EQ(picture.size(), chart->size());
+  EXPECT_GE(picture.width(), 320);
+  EXPECT_GE(picture.height(), 200);
   // The bar stands in the picture in its own colour.
   const QRgb barColour = series->barSets()[0]->color().rgb();
   int barPixels = 0;
@@ -103,7 +130,9 @@ TEST_F(AidsScenarioTest, TheRateGraphOpensFromTheViewMenuAndSavesAPictureOfItsBa
 
 TEST_F(AidsScenarioTest, EscClosesTheRateGraphAndTheKeyboardGoesBackToTheCallsign) {
   chooseFromMenu(Qt::Key_V, Qt::Key_G);
-  ASSERT_NE(windowInFront("frmRateGraph"), nullptr);
+  QWidget* graph = windowShown("frmRateGraph");
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(goTo(graph), graph);
   run->key(Qt::Key_Escape);
   EXPECT_FALSE(run->widget("frmRateGraph")->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowActive(run->mainWindow()));
@@ -114,15 +143,134 @@ TEST_F(AidsScenarioTest, EscClosesTheRateGraphAndTheKeyboardGoesBackToTheCallsig
 
 TEST_F(AidsScenarioTest, ChaptersNeededListsAnUnworkedChapterAndNotAWorkedOne) {
   chooseFromMenu(Qt::Key_V, Qt::Key_D);
-  QWidget* window = windowInFront("frmChaptersNeeded");
+  QWidget* window = windowShown("frmChaptersNeeded");
   ASSERT_NE(window, nullptr);
   const QStringList phone = itemsOf(window->findChild<QListWidget*>("lstPhoneNeeded"));
   EXPECT_TRUE(phone.contains("012  Rivermoor Chapter"));
   EXPECT_FALSE(phone.join('|').contains("013  ")) << "worked on phone";
   EXPECT_EQ(window->findChild<QLabel*>("lblPhoneNeeded")->text(), "Phone: 117 needed");
   EXPECT_TRUE(itemsOf(window->findChild<QListWidget*>("lstCWNeeded")).contains("013  Birchcrest Chapter"));
+  ASSERT_EQ(goTo(window), window);
   run->key(Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
+}
+
+// Both windows open from the View menu beside the entry row, never over it, and the typing
+// goes on in the row: contacts are logged while they are up, and they follow them. The menu
+// entry that opened each closes it again.
+TEST_F(AidsScenarioTest, AidWindowsOpenBesideTheEntryRowAndLeaveTheKeyboardThere) {
+  run->type("K9");
+  chooseFromMenu(Qt::Key_V, Qt::Key_G);
+  QWidget* graph = windowShown("frmRateGraph");
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K9") << "the row kept what was typed";
+  run->type("AA");
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K9AA");
+  chooseFromMenu(Qt::Key_V, Qt::Key_D);
+  QWidget* needed = windowShown("frmChaptersNeeded");
+  ASSERT_NE(needed, nullptr);
+  EXPECT_TRUE(graph->isVisible());
+  EXPECT_EQ(rowControlsCoveredBy(graph), QStringList{});
+  EXPECT_EQ(rowControlsCoveredBy(needed), QStringList{});
+
+  run->tab();
+  run->typeAndTab("");
+  run->typeAndTab("");
+  run->typeAndTab("016");
+  run->type("AL");
+  run->key(Qt::Key_Insert);
+  logContact("K8BB", "", "", "017", "BO");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt").size(), 5u);
+  auto* series = qobject_cast<QStackedBarSeries*>(graph->findChild<QChartView*>("chtRate")->chart()->series().value(0));
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->barSets()[0]->at(0), 5);
+  EXPECT_EQ(needed->findChild<QLabel*>("lblPhoneNeeded")->text(), "Phone: 115 needed");
+
+  chooseFromMenu(Qt::Key_V, Qt::Key_G);
+  EXPECT_FALSE(graph->isVisible());
+  EXPECT_TRUE(needed->isVisible());
+  chooseFromMenu(Qt::Key_V, Qt::Key_D);
+  EXPECT_FALSE(needed->isVisible());
+  run->type("W2");
+  EXPECT_EQ(run->field("txtCallsign")->text(), "W2");
+}
+
+// The partial check walked with the keyboard: a history of 26 calls that begin K1AB, one of
+// them worked already. Down and Up walk the highlight through the list, which scrolls with it;
+// Enter takes the call into the field and the contact goes on from there; Esc drops the
+// highlight; Enter with nothing highlighted still says to press Tab.
+class PartialCheckKeysScenarioTest : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    std::string history;
+    for (char last = 'A'; last <= 'Z'; ++last) history += "\"K1AB" + std::string(1, last) + "\",\"012\",\"SAM\"\r\n";
+    folder.write("vchistory.txt", history);
+    startRegistered();
+    // The history check would fill the rows from the file; the calls are all this test wants.
+    run->answerOk();  // "Search of the History File is turned OFF"
+    run->clickMenu({"&HistoryFile", "History File Off"});
+    logContact("K1ABA", "", "", "012", "SAM");
+  }
+  QListWidget* list() { return static_cast<QListWidget*>(run->widget("lstPartialCheck")); }
+  QString highlighted() { return list()->currentRow() < 0 ? QString() : list()->currentItem()->text(); }
+  bool highlightInView() {
+    return list()->viewport()->rect().contains(list()->visualItemRect(list()->currentItem()));
+  }
+};
+
+TEST_F(PartialCheckKeysScenarioTest, ArrowsWalkTheListEnterTakesTheCallEscDropsIt) {
+  run->type("K1AB");
+  ASSERT_EQ(itemsOf(list()).value(0), "K1ABA     DUPE");
+  ASSERT_EQ(itemsOf(list()).value(1), "K1ABB");
+  EXPECT_EQ(highlighted(), "");
+
+  for (int i = 0; i < 20; ++i) run->key(Qt::Key_Down);
+  EXPECT_EQ(highlighted(), "K1ABT");
+  EXPECT_TRUE(highlightInView()) << "the list scrolls with the highlight";
+  EXPECT_EQ(run->focused(), run->field("txtCallsign"));
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K1AB");
+  run->key(Qt::Key_Escape);
+  EXPECT_EQ(highlighted(), "");
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K1AB");
+
+  // Back at the top: the worked call is highlighted first, then the next.
+  run->key(Qt::Key_Down);
+  run->key(Qt::Key_Down);
+  run->key(Qt::Key_Down);
+  run->key(Qt::Key_Up);
+  EXPECT_EQ(highlighted(), "K1ABB");
+  EXPECT_TRUE(highlightInView());
+  run->key(Qt::Key_Return);
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K1ABB");
+  EXPECT_EQ(highlighted(), "") << "the list now shows what the field holds";
+  run->type("/P");  // the cursor stands after the call taken
+  EXPECT_EQ(run->field("txtCallsign")->text(), "K1ABB/P");
+  run->key(Qt::Key_Backspace);
+  run->key(Qt::Key_Backspace);
+  run->tab();
+  run->typeAndTab("");
+  run->typeAndTab("");
+  run->typeAndTab("013");
+  run->type("TOM");
+  run->key(Qt::Key_Insert);
+
+  // Enter with nothing highlighted keeps its old word.
+  run->type("K1ABZ");
+  run->answerOk();
+  run->key(Qt::Key_Return);
+  ASSERT_EQ(run->boxes().size(), 2u);  // after the one that said the history check is off
+  EXPECT_EQ(run->boxes()[1].text, "You must press TAB to change Input Boxes");
+  run->tab();
+  run->typeAndTab("");
+  run->typeAndTab("");
+  run->typeAndTab("014");
+  run->type("ZED");
+  run->key(Qt::Key_Insert);
+
+  const std::vector<std::string> log = fileLines(folder, "vcqsolog.txt");
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[1].substr(0, 10), "\"K1ABB   \"");
+  EXPECT_EQ(log[2].substr(0, 10), "\"K1ABZ   \"");
 }
 
 }  // namespace

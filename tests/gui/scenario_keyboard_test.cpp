@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
 #include <functional>
 
 #include "gui/scenario_fixture.h"
@@ -217,6 +220,75 @@ TEST_F(ScenarioTest, TheSecondOfFiveContactsIsCorrectedFromTheKeyboard) {
   // Back in the entry row, the next contact goes on.
   logContact("K5ZZ", "", "", "017", "SUE");
   EXPECT_EQ(fileLines(folder, "vcqsolog.txt").size(), 6u);
+}
+
+// Ctrl+Home and Ctrl+End reach the first and the last contact of the log in one key each.
+TEST_F(ScenarioTest, TheFirstAndTheLastContactAreOneKeyAwayInTheEditWindow) {
+  startRegistered();
+  const char* calls[] = {"K1ABC", "W1AW", "N2XYZ", "K3QRP", "W4DX", "K5ZZ"};
+  for (int i = 0; i < 6; ++i) logContact(calls[i], "", "", std::to_string(12 + i).c_str(), "SAM");
+
+  run->key(Qt::Key_V, Qt::AltModifier);
+  run->type("E");
+  auto* position = qobject_cast<QLabel*>(run->widget("lblEditPosition"));
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->text(), "contact 6 of 6");
+  run->key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(position->text(), "contact 1 of 6");
+  EXPECT_EQ(run->field("txtEditCallsign")->text(), "K1ABC");
+  run->key(Qt::Key_PageDown);
+  EXPECT_EQ(position->text(), "contact 2 of 6");
+  run->key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(position->text(), "contact 6 of 6");
+  EXPECT_EQ(run->field("txtEditCallsign")->text(), "K5ZZ");
+  // Home and End alone still move the cursor in the field.
+  run->key(Qt::Key_Home);
+  EXPECT_EQ(position->text(), "contact 6 of 6");
+  EXPECT_EQ(run->field("txtEditCallsign")->cursorPosition(), 0);
+  run->key(Qt::Key_Escape);
+  EXPECT_FALSE(position->isVisible());
+  logContact("W6AB", "", "", "020", "SUE");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt").size(), 7u);
+}
+
+// A log search from the keyboard: Alt+S and Enter search the log for what the callsign field
+// holds, Ctrl+Down walks to a hit (its line is selected in the view), and Enter opens it in the
+// edit window.
+TEST_F(ScenarioTest, ALogSearchsHitOpensInTheEditWindowWithEnter) {
+  startRegistered();
+  const char* calls[] = {"K1ABC", "W1AW", "N2XYZ", "W1XY", "W4DX"};
+  for (int i = 0; i < 5; ++i) logContact(calls[i], "", "", std::to_string(12 + i).c_str(), "SAM");
+
+  run->type("W");
+  run->key(Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  run->key(Qt::Key_Return);  // Search Log, the menu's first entry
+  auto* view = qobject_cast<QPlainTextEdit*>(run->widget("txtPrevCon"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->isVisible());
+  ASSERT_EQ(view->document()->blockCount(), 4);  // three hits and the empty line after them
+  run->key(Qt::Key_Down, Qt::ControlModifier);
+  run->key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(view->textCursor().selectedText().contains("W1XY")) << view->textCursor().selectedText().toStdString();
+  EXPECT_EQ(run->focused(), run->field("txtCallsign"));
+  run->key(Qt::Key_Return);
+  auto* position = qobject_cast<QLabel*>(run->widget("lblEditPosition"));
+  ASSERT_NE(position, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return position->isVisible(); }));
+  EXPECT_EQ(position->text(), "contact 4 of 5");
+  EXPECT_EQ(run->field("txtEditCallsign")->text(), "W1XY");
+  run->key(Qt::Key_Escape);
+  EXPECT_FALSE(position->isVisible());
+
+  // Back in the row, the next contact goes on; Enter there says to press Tab again.
+  run->key(Qt::Key_Backspace);
+  logContact("K5ZZ", "", "", "017", "SUE");
+  EXPECT_EQ(fileLines(folder, "vcqsolog.txt").size(), 6u);
+  run->type("K6");
+  run->answerOk();
+  run->key(Qt::Key_Return);
+  ASSERT_EQ(run->boxes().size(), 1u);
+  EXPECT_EQ(run->boxes()[0].text, "You must press TAB to change Input Boxes");
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ class WindowSizesTest : public ScenarioTest {
   // list holds each kind, and leaves part of a call typed, so the partial check lists calls.
   void runSession() {
     writeRegisteredStation(folder);
+    // Thirty stations of earlier years the partial check lists for "VC".
+    std::string history;
+    for (char a = 'A'; a <= 'C'; ++a)
+      for (char b = 'A'; b <= 'J'; ++b) history += "\"VC9A" + std::string{a, b} + "\",\"012\",\"SAM\"\r\n";
+    folder.write("vchistory.txt", history);
     run = std::make_unique<WindowScenario>(folder);
     run->useRadio({2, "127.0.0.1:9", 0, false, false}, {50ms, 300ms});
     run->start();
@@ -210,6 +215,33 @@ TEST_F(WindowSizesTest, EveryCaptionFieldAndListEntryIsWholeApartAndInTheWindows
     chooseView(Qt::Key_L);  // &Log
     ASSERT_TRUE(run->widget("txtRecentLog")->isVisible());
   }
+}
+
+// The partial check lists up to 30 calls; a dozen and more of them are in view at once.
+TEST_F(WindowSizesTest, ThePartialCheckShowsADozenCallsAtOnce) {
+  runSession();
+  auto* list = static_cast<QListWidget*>(run->widget("lstPartialCheck"));
+  ASSERT_EQ(list->count(), 30);
+  for (const Screen& screen : {kScreens[0], kScreens[1]}) {
+    SCOPED_TRACE(screen.name);
+    resizeTo(screen);
+    int inView = 0;
+    for (int row = 0; row < list->count(); ++row)
+      inView += list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+    EXPECT_GE(inView, 12);
+  }
+}
+
+// The login window is drawn at a size of its own; every caption in it is whole.
+TEST_F(WindowSizesTest, TheLoginWindowsCaptionsAreWhole) {
+  runSession();
+  run->clickMenu({"LogIn", "Show Login"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run->loginWindow()->isVisible(); }));
+  Fit fit;
+  for (QWidget* widget : run->loginWindow()->findChildren<QWidget*>())
+    if (widget->isVisible()) fit.check(widget);
+  EXPECT_EQ(fit.faults().toStdString(), "");
+  run->key(Qt::Key_Escape);
 }
 
 TEST_F(WindowSizesTest, EveryMenuIsOnTheBarAndWalkedToInTheWindowsFont) {
