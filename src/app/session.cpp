@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "app/startup.h"
 #include "morse/keying.h"
+#include "morse/keying_note.h"
 
 namespace vc {
 namespace {
@@ -96,6 +97,7 @@ void Session::afterEvent() {
   }
   aids_.followFiles(folder_);
   showAids();
+  showKeyingNote(*form_, keying_);
 }
 
 void Session::keyDown(Key key) {
