@@ -84,9 +84,9 @@ TEST_F(KeyingNoteTest, AtNormalPriorityTheLineWarnsWhileAKeyingPortIsOpen) {
   const QString warning =
       QString::fromUtf8("Morse timing: normal priority \u2014 may key wrong on a busy machine; see README");
   EXPECT_EQ(note(), warning);
-  // A line of its own, whole, on each screen the window meets: 1024x768, 1366x768, and
-  // 1366x768 at 150 % (the room of 910x512).
-  for (const QSize room : {QSize(1024, 746), QSize(1366, 746), QSize(910, 494)}) {
+  // A line of its own, whole, on each screen the window meets: 1366x768 at 150 % (the room of
+  // 910x512), 1024x768, and last 1366x768, where the session goes on.
+  for (const QSize room : {QSize(910, 494), QSize(1024, 746), QSize(1366, 746)}) {
     SCOPED_TRACE(QString("%1x%2").arg(room.width()).arg(room.height()).toStdString());
     run->mainWindow()->showNormal();
     run->mainWindow()->resize(room);
@@ -99,7 +99,6 @@ TEST_F(KeyingNoteTest, AtNormalPriorityTheLineWarnsWhileAKeyingPortIsOpen) {
     EXPECT_LE(needed.height(), space.height());
     EXPECT_LE(needed.width(), space.width());
   }
-  run->mainWindow()->showMaximized();
   run->key(Qt::Key_F2);
   EXPECT_EQ(line.keyDowns(), 1u) << "the keying goes on as before";
   logContact("VC2BB", "59", "59", "12", "BOB");

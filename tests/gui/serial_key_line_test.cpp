@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -117,8 +116,7 @@ TEST(SerialKeyLine, OpeningLowersRtsWithDtrAndNothingRaisesRtsUntilTheEnd) {
 TEST(SerialKeyLine, DeviceThatGoesAwayFailsTheNextChangeAndReopeningTriesItAgain) {
   auto terminal = std::make_unique<PseudoTerminal>();
   ASSERT_TRUE(terminal->made());
-  std::optional<PortSetting> device;
-  device.emplace("VCWINLOG_PORT1", terminal->name());
+  PortSetting device("VCWINLOG_PORT1", terminal->name());
   WatchedControlLines lines;
   gui::SerialKeyLine line(lines);
   ASSERT_TRUE(line.open(1));
@@ -135,8 +133,7 @@ TEST(SerialKeyLine, DeviceThatGoesAwayFailsTheNextChangeAndReopeningTriesItAgain
   EXPECT_TRUE(line.keyDown(KeyLine::Clock::now())) << "no port open: nothing to refuse";
 
   terminal = std::make_unique<PseudoTerminal>();
-  device.reset();
-  device.emplace("VCWINLOG_PORT1", terminal->name());
+  PortSetting pluggedIn("VCWINLOG_PORT1", terminal->name());
   lines.clear();
   EXPECT_TRUE(line.reopen());
   EXPECT_TRUE(line.isOpen());
