@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "entry/row_recheck.h"
 #include "morse/keying.h"
+#include "morse/keying_note.h"
 
 namespace vc {
 namespace {
@@ -103,6 +104,7 @@ void Session::afterEvent() {
   }
   aids_.followFiles(folder_);
   showAids();
+  showKeyingNote(*form_, keying_);
 }
 
 void Session::keyDown(Key key) {

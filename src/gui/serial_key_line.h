@@ -4,6 +4,7 @@
 
 #include <QSerialPort>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "morse/key_line.h"
@@ -11,34 +12,57 @@
 
 namespace vc::gui {
 
+// A port's DTR and RTS lines as the system sets them, through the port's handle. The serial
+// key line makes every change of a line here, so a test can watch them on a device that has
+// no such lines.
+class ControlLines {
+ public:
+  using Handle = decltype(std::declval<QSerialPort&>().handle());
+  enum class Line { Dtr, Rts };
+
+  virtual ~ControlLines() = default;
+  // False when the system refused: the device has no such line, or it has gone.
+  virtual bool set(Handle handle, Line line, bool on);
+};
+
 class SerialKeyLine : public KeyLine, public KeyingPort {
  public:
-  SerialKeyLine();
+  explicit SerialKeyLine(ControlLines& lines = systemLines());
   ~SerialKeyLine() override;
 
   // --- KeyingPort, from the window's thread ---
   bool isOpen() const override;
   // Opens the device named for the port number, applies the settings, makes the system turn
-  // DTR off whenever the port is closed (also when the program dies), and turns DTR off at
-  // once: most systems turn it on when a port opens, which would key the transmitter. A
-  // device whose DTR can't be set (a pseudo-terminal has none) is no keying port and is
+  // DTR and RTS off whenever the port is closed (also when the program dies), and turns both
+  // off at once: most systems turn them on when a port opens, and on DTR that keys the
+  // transmitter; so does RTS on the many interfaces that put the transmitter's PTT there. A
+  // device whose lines can't be set (a pseudo-terminal has none) is no keying port and is
   // closed again.
   bool open(int portNumber) override;
-  // Turns DTR off, then closes.
+  // Turns DTR and RTS off, then closes.
   bool close() override;
+  bool reopen() override;
+  std::string deviceName() const override;
 
-  // --- KeyLine, from the keyer's thread; nothing happens while no port is open ---
-  void keyDown(Clock::time_point due) override;
-  void keyUp(Clock::time_point due) override;
+  // --- KeyLine, from the keyer's thread; nothing happens while no port is open. A change
+  // fails when the port's device has gone (a USB adapter pulled out). ---
+  bool keyDown(Clock::time_point due) override;
+  bool keyUp(Clock::time_point due) override;
 
  private:
-  bool dropDtrWhenClosed();  // with mutex_ held
-  bool setDtr(bool on);      // with mutex_ held
+  static ControlLines& systemLines();
+  // Each with mutex_ held.
+  bool openLocked(int portNumber);
+  void closeLocked();
+  bool dropLinesWhenClosed();
+  bool setLine(ControlLines::Line line, bool on);
 
+  ControlLines& lines_;
   mutable std::mutex mutex_;
   QSerialPort port_;
-  decltype(std::declval<QSerialPort&>().handle()) handle_{};
+  ControlLines::Handle handle_{};
   bool open_ = false;
+  int lastPortNumber_ = 0;  // the port last opened; 0: none yet
 };
 
 }  // namespace vc::gui

@@ -28,6 +28,7 @@ bool Keyer::handOver(std::string_view elements, std::chrono::nanoseconds unit) {
   bool replaced = false;
   {
     std::lock_guard lock(mutex_);
+    if (lineFailed_) return false;
     const Clock::time_point now = Clock::now();
     commitDue(now);
     replaced = pending_.has_value();
@@ -89,6 +90,16 @@ void Keyer::release() {
   handedOver_.notify_all();
 }
 
+bool Keyer::lineFailed() {
+  std::lock_guard lock(mutex_);
+  return lineFailed_;
+}
+
+void Keyer::clearLineFailure() {
+  std::lock_guard lock(mutex_);
+  lineFailed_ = false;
+}
+
 std::chrono::nanoseconds Keyer::lateTolerance(std::chrono::nanoseconds unit) {
   return std::min<std::chrono::nanoseconds>(std::chrono::milliseconds(1), unit / 20);
 }
@@ -144,10 +155,11 @@ void Keyer::play(Character character, std::unique_lock<std::mutex>& lock) {
     const Clock::time_point deadline = character.edge(i);
     if (!sleepUntil(deadline, lock)) break;
     lock.unlock();
-    wantDown ? line_.keyDown(deadline) : line_.keyUp(deadline);
+    const bool made = wantDown ? line_.keyDown(deadline) : line_.keyUp(deadline);
     // The line has changed by now; a hold-up before the change must not shorten what follows.
     const Clock::time_point changed = Clock::now();
     lock.lock();
+    if (!made) return dropEverythingAfterAFailedChange();
     moveLaterIfLate(character, deadline, changed);
     down = wantDown;
   }
@@ -171,6 +183,15 @@ void Keyer::moveLaterIfLate(Character& playing, Clock::time_point deadline, Cloc
   if (pending_) pending_->start += delay;
   endOfStarted_ += delay;
   line_.movedLater(delay);
+}
+
+// A line that refused one change would refuse the next as well, and a message with holes in
+// it is no message: nothing more goes to the line until the failure is cleared.
+void Keyer::dropEverythingAfterAFailedChange() {
+  lineFailed_ = true;
+  started_.clear();
+  pending_.reset();
+  endOfStarted_ = Clock::now();
 }
 
 // Returns false when the keyer is closing.

@@ -30,6 +30,10 @@ namespace vc {
 // withdrawn or replaced, and whether it has started is decided by the clock alone, so a
 // withdrawal made before the deadline always wins and one made after it never does. A
 // character handed over while nothing plays starts at once.
+//
+// A change the line refuses (its device has gone) ends the keying there: the rest of the
+// character and every one handed over are dropped, and nothing is keyed until the failure is
+// cleared.
 class Keyer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -43,7 +47,7 @@ class Keyer {
   Keyer& operator=(const Keyer&) = delete;
 
   // Queues a character behind the ones that have started. Replaces a pending character that
-  // has not started; returns true when it did.
+  // has not started; returns true when it did. Takes nothing while the line has failed.
   bool handOver(std::string_view elements, std::chrono::nanoseconds unit);
   // Drops the pending character if it has not started; returns true when it did.
   bool withdraw();
@@ -72,6 +76,11 @@ class Keyer {
     Keyer& keyer_;
   };
 
+  // Whether the line refused a change since the failure was last cleared.
+  bool lineFailed();
+  // Lets the keyer key again, once the line's device is back.
+  void clearLineFailure();
+
   // How far the system let the keyer thread raise its priority.
   TimingPriority timingPriority() const { return timingPriority_; }
 
@@ -93,6 +102,7 @@ class Keyer {
   void run(RealTimeRequest request, PriorityBroker* broker);
   void play(Character character, std::unique_lock<std::mutex>& lock);
   void moveLaterIfLate(Character& playing, Clock::time_point deadline, Clock::time_point changed);
+  void dropEverythingAfterAFailedChange();
   void hold();
   void release();
   bool sleepUntil(Clock::time_point deadline, std::unique_lock<std::mutex>& lock);
@@ -110,6 +120,7 @@ class Keyer {
   std::deque<Character> started_;
   Clock::time_point endOfStarted_{};
   bool held_ = false;
+  bool lineFailed_ = false;
   bool closing_ = false;
   TimingPriority timingPriority_;
   std::thread thread_;

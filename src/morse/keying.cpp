@@ -16,8 +16,9 @@ std::chrono::nanoseconds keyingTime(std::string_view text, const MorseTiming& ti
 
 }  // namespace
 
-Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker)
-    : keyer(line, RealTimeRequest::Ask, broker), sender(timing, keyer, pump), port(keyingPort) {}
+Keying::Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker,
+               RealTimeRequest request)
+    : keyer(line, request, broker), sender(timing, keyer, pump), port(keyingPort) {}
 
 void Keying::send(std::string text) {
   if (radio) {
@@ -27,6 +28,11 @@ void Keying::send(std::string text) {
     radioSendsUntil_ = std::max(radioSendsUntil_, now) + keyingTime(plain, timing);
     radio->sendMorse(std::move(plain));
     return;
+  }
+  if (keyer.lineFailed()) {
+    const Keyer::Hold betweenCharacters(keyer);
+    if (!port.reopen()) return;
+    keyer.clearLineFailure();
   }
   sender.send(std::move(text));
 }
@@ -44,6 +50,7 @@ void Keying::speedChanged() {
 
 void resetKeying(Keying& keying) {
   if (keying.port.isOpen()) keying.port.close();
+  keying.keyer.clearLineFailure();
   calibrate(keying.timing);
   keying.sender.clearStop();
   keying.speedChanged();

@@ -17,7 +17,8 @@ namespace vc {
 
 struct Keying {
   // `broker`, when given, is asked for the keyer thread's priority where the system refuses it.
-  Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker = nullptr);
+  Keying(KeyLine& line, KeyingPort& keyingPort, EventPump& pump, PriorityBroker* broker = nullptr,
+         RealTimeRequest request = RealTimeRequest::Ask);
 
   MorseTiming timing;
   Keyer keyer;
@@ -27,7 +28,8 @@ struct Keying {
   RadioMorse* radio = nullptr;
 
   // Sends the text through the radio or the key line; returns once it has gone out (key line)
-  // or was handed to the radio.
+  // or was handed to the radio. A keying port whose device went away during an earlier send
+  // is opened again first; while it can't be, nothing is sent.
   void send(std::string text);
   // Esc: stops the key line's sending, and the radio's while CW given to it may still be
   // going out; an Esc with nothing going out asks nothing of the radio.
@@ -43,8 +45,9 @@ struct Keying {
   std::chrono::steady_clock::time_point radioSendsUntil_{};
 };
 
-// The first step of loading the main window: no port is open (unloading closed it), the
-// calibration is made afresh, the speed is 13 wpm (the radio's too) and `stopsend` is 0.
+// The first step of loading the main window: no port is open (unloading closed it) and none
+// has gone away, the calibration is made afresh, the speed is 13 wpm (the radio's too) and
+// `stopsend` is 0.
 void resetKeying(Keying& keying);
 
 }  // namespace vc

@@ -20,6 +20,7 @@ void showMessageBoxes(MainForm& form, bool shown) {
 // characters, with the line up, and no character is split between two ports.
 void openPort(Context& ctx, Keying& keying, int portNumber) {
   const Keyer::Hold betweenCharacters(keying.keyer);
+  keying.keyer.clearLineFailure();  // a port chosen anew: the one that went away is no more
   const bool closed = !keying.port.isOpen() || keying.port.close();
   if (!closed || !keying.port.open(portNumber)) {
     ctx.op.message(portNumber == 1 ? "No Serial Port found or this port bad"
@@ -33,6 +34,7 @@ void openPort(Context& ctx, Keying& keying, int portNumber) {
 
 void disablePort(Context& ctx, Keying& keying) {
   const Keyer::Hold betweenCharacters(keying.keyer);
+  keying.keyer.clearLineFailure();
   if (!keying.port.close()) {
     ctx.op.message("NO PORT OPEN");
     return;

@@ -21,7 +21,7 @@ void Sender::Send_String(std::string text) {
   const std::size_t length = text.size();
   ++depth_;
   for (std::size_t position = 0; position < length; ++position) {
-    if (stopsend_ == 1) break;
+    if (stopsend_ == 1 || keyer_.lineFailed()) break;
     Send_Character(text[position]);
     pump_.processEvents(Keyer::Clock::now());
   }

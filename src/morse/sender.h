@@ -18,6 +18,7 @@ namespace vc {
 //   - a speed change: the rest of the text goes at the new speed;
 //   - another send: its text follows the character now playing, and the interrupted text
 //     goes on afterwards unless sending was stopped meanwhile.
+// A key line that refuses a change (its port has gone) stops every text being sent there.
 class Sender {
  public:
   Sender(const MorseTiming& timing, Keyer& keyer, EventPump& pump);
@@ -28,8 +29,8 @@ class Sender {
   void stop();
   void clearStop() { stopsend_ = 0; }
 
-  // Sends the text character by character, checking `stopsend` before each one and running
-  // the event pump after each one. Characters the table lacks send nothing. The outermost
+  // Sends the text character by character, checking `stopsend` and the line before each one
+  // and running the event pump after each one. Characters the table lacks send nothing. The outermost
   // send returns when the keying has ended; a send started inside the pump returns once its
   // last character has started, so the text it interrupted follows without a gap.
   void Send_String(std::string text);

@@ -21,4 +21,9 @@ std::string timingTooltip(const TimingPriority& priority) {
   return tooltip;
 }
 
+std::string timingWarning(const TimingPriority& priority) {
+  if (priority.kind != TimingPriority::Kind::Normal) return {};
+  return "Morse timing: normal priority \x97 may key wrong on a busy machine; see README";
+}
+
 }  // namespace vc

@@ -130,7 +130,8 @@ bool sameTuning(const RadioReport& a, const RadioReport& b) {
 struct MorseWork {
   bool stop = false;
   std::deque<std::string> texts;
-  std::optional<int> speed;
+  std::optional<int> speed;  // kept: a radio opened anew is given it again
+  bool newSpeed = false;     // changed since the last pass: the worker wakes to give it at once
 };
 
 }  // namespace
@@ -147,7 +148,7 @@ struct HamlibRadio::Shared {
   bool stop = false;
   bool done = false;
 
-  bool hasWork() const { return stop || next || morse.stop || !morse.texts.empty(); }
+  bool hasWork() const { return stop || next || morse.stop || !morse.texts.empty() || morse.newSpeed; }
   // With the mutex held, so no report starts once the radio is being destroyed.
   void report(const RadioReport& report) {
     if (!stop) reporter(report);
@@ -201,6 +202,7 @@ void HamlibRadio::stopMorse() {
 void HamlibRadio::setKeyerSpeed(int wordsPerMinute) {
   std::lock_guard lock(shared_->mutex);
   shared_->morse.speed = wordsPerMinute;
+  shared_->morse.newSpeed = true;
   shared_->wake.notify_all();
 }
 
@@ -225,6 +227,7 @@ void HamlibRadio::work(std::shared_ptr<Shared> shared) {
       continue;
     }
     MorseWork morse{std::exchange(s.morse.stop, false), std::exchange(s.morse.texts, {}), s.morse.speed};
+    s.morse.newSpeed = false;  // this pass gives it
     if (!s.answering && !morse.texts.empty()) {
       morse.texts.clear();
       s.dropMorse();

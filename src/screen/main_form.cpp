@@ -154,6 +154,9 @@ MainForm::MainForm() {
     place(*boxes[i], left + 420, top, 2500, 360);
     boxes[i]->visible = labels[i]->visible = false;
   }
+  // In the free space right of the hints, above the message boxes: room for two lines.
+  caption(lblKeyingNote, "", 7920, 8040, 7320, 460);
+  lblKeyingNote.visible = false;
 
   // Free space right of the entry row and below it: the radio's state under the entry row's
   // left half (two lines, above where the comment box moves while a keying port is open), the
@@ -190,6 +193,7 @@ void MainForm::addControls() {
     controls_.push_back(c);
   for (TextBox* box : messageBoxes()) controls_.push_back(box);
   for (Label* label : messageLabels()) controls_.push_back(label);
+  controls_.push_back(&lblKeyingNote);
   controls_.push_back(&lblRadio);
   controls_.push_back(&lstPartialCheck);
   controls_.push_back(&lblRate);

@@ -122,6 +122,9 @@ struct MainForm {
     return {&lblF1, &lblF2, &lblF3, &lblF4, &lblF5, &lblF6, &lblF7, &lblF8, &lblF10};
   }
 
+  // What the operator must know about the keying now, beside the Morse key hints.
+  Label lblKeyingNote{"lblKeyingNote"};
+
   // The radio's state at a glance, beside the band and mode boxes; shown while a radio is used.
   Label lblRadio{"lblRadio"};
 

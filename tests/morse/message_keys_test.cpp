@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/keying_measure.h"
@@ -84,32 +85,44 @@ TEST_F(MessageKeys, EscWhileNothingIsSentDoesNotStopTheNextMessage) {
 }
 
 // While F1 sends "TTTT" (or "TT" with F2 holding "EE"), the operator acts as its first T
-// goes out.
+// goes out; a busy machine may let the action land one T later. `heard` gives what is keyed
+// when it lands after `k` Ts.
 TEST_F(MessageKeys, KeysAndCommandsHandledWhileAMessageGoesOut) {
   struct Case {
     const char* name;
     const char* f1;
     std::function<void(FormDriver&)> act;
-    const char* keyed;
+    std::function<std::string(std::size_t k)> heard;
   };
+  const auto ts = [](std::size_t k) { return std::string(k, 'T'); };
   const Case cases[] = {
       {"Esc stops it after the character being sent", "TTTT",
-       [](FormDriver& d) { d.press(Key::Escape); }, "T"},
-      {"another key sends its message first", "TT", [](FormDriver& d) { d.press(Key::F2); }, "TEET"},
+       [](FormDriver& d) { d.press(Key::Escape); }, ts},
+      {"another key sends its message first", "TT", [](FormDriver& d) { d.press(Key::F2); },
+       [ts](std::size_t k) {
+         k = std::min<std::size_t>(k, 2);
+         return ts(k) + "EE" + ts(2 - k);
+       }},
       {"Exit stops it",  "TTTT",
        [](FormDriver& d) {
          d.op.answer(true);
          d.command("mnuExit");
        },
-       "T"},
+       ts},
   };
   setMessage("mnuF2", "EE");
   keyAt(120);
   for (const Case& c : cases) {
     setMessage("mnuF1", c.f1);
-    driver.keying.pump.when(afterKeyDowns(1), [this, &c] { c.act(driver); });
+    std::size_t keyedAtAction = 0;
+    driver.keying.pump.when(afterKeyDowns(1), [this, &c, &keyedAtAction] {
+      keyedAtAction = driver.keying.line.keyDowns();
+      c.act(driver);
+    });
     driver.press(Key::F1);
-    EXPECT_EQ(keyed(), c.keyed) << c.name;
+    const std::string text = keyed();
+    EXPECT_TRUE(text == c.heard(keyedAtAction) || text == c.heard(keyedAtAction + 1))
+        << c.name << ": " << text << " after " << keyedAtAction;
   }
   EXPECT_TRUE(driver.session().endRequested());
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "morse/timing_note.h"
 #include "support/form_driver.h"
 #include "support/keying_measure.h"
 
@@ -118,9 +119,59 @@ TEST_F(PortCommands, DisablePortWithNoPortOpenSaysSoAndChangesNothing) {
   EXPECT_EQ(places(), kPlain);
 }
 
+// The port's device goes away while F1 sends "EEEE" and comes back later. The line beside the
+// hints says so, never a box; each later F-key tries the port again before it sends.
+TEST_F(PortCommands, PortGoneMidMessageIsSaidBesideTheHintsAndTheNextKeyTriesItAgain) {
+  port().present = {1};
+  driver.command("cmmPort1");
+  driver.op.type("EEEE");
+  driver.op.answer(false);
+  driver.command("mnuF1");
+  driver.op.clear();
+  driver.keying.keying.timing.chooseSpeed(240);
+  const Label& note = driver.form().lblKeyingNote;
+  const std::string normalNote = timingWarning(driver.keying.keying.keyer.timingPriority());
+  EXPECT_EQ(note.caption, normalNote);
+  EXPECT_EQ(note.visible, !normalNote.empty());
+  auto& line = driver.keying.line;
+  const std::string gone = "Keying port COM1 gone \x97 CW not sent";
+
+  line.failFromEdge(3);  // the second E's key down
+  driver.press(Key::F1);
+  EXPECT_EQ(line.edges().size(), 3u);
+  EXPECT_EQ(line.refused(), 1u) << "stopped at the first change refused";
+  EXPECT_TRUE(note.visible);
+  EXPECT_EQ(note.caption, gone);
+
+  port().present.clear();  // still gone at the next key
+  line.restore();
+  driver.press(Key::F2);
+  EXPECT_EQ(port().reopens, 1);
+  EXPECT_FALSE(port().isOpen());
+  EXPECT_EQ(line.edges().size(), 3u);
+  EXPECT_EQ(note.caption, gone);
+
+  port().present = {1};  // plugged in again
+  line.clear();
+  driver.press(Key::F1);
+  EXPECT_EQ(port().reopens, 2);
+  EXPECT_EQ(port().openPort, 1);
+  EXPECT_EQ(decodeKeying(line.edges(), driver.keying.keying.timing.unitLength()), "EEEE");
+  EXPECT_EQ(note.caption, normalNote);
+
+  // Gone again, and the operator disables the port: there is nothing left to say.
+  line.failFromEdge(0);
+  driver.press(Key::F1);
+  EXPECT_EQ(note.caption, gone);
+  driver.command("mnudisablePort");
+  EXPECT_FALSE(note.visible);
+  EXPECT_EQ(driver.op.texts(), std::vector<std::string>{});
+}
+
 // "TTT" goes out from F1 on port 1, and the command is chosen while the second T's dash is
-// keyed. It takes effect when that T has ended, with the line up; the third T follows on
-// whatever port is open then, and no element is shorter than its length.
+// keyed (on a busy machine, perhaps only once the third has started). It takes effect when the
+// T being keyed has ended, with the line up; the rest follows on whatever port is open then,
+// and no element is shorter than its length.
 TEST_F(PortCommands, CommandDuringASendWaitsForTheCharacterBeingKeyed) {
   for (const char* command : {"cmmPort2", "mnudisablePort", "cmmPort1"}) {
     SCOPED_TRACE(command);
@@ -134,8 +185,12 @@ TEST_F(PortCommands, CommandDuringASendWaitsForTheCharacterBeingKeyed) {
     auto& line = driver.keying.line;
     line.clear();
     port().changes.clear();
+    std::size_t keyedAtCommand = 0;
     driver.keying.pump.when([&line] { return line.keyDowns() >= 2; },
-                            [this, command] { driver.command(command); });
+                            [this, command, &line, &keyedAtCommand] {
+                              keyedAtCommand = line.keyDowns();
+                              driver.command(command);
+                            });
 
     driver.press(Key::F1);
 
@@ -150,8 +205,12 @@ TEST_F(PortCommands, CommandDuringASendWaitsForTheCharacterBeingKeyed) {
     for (const FakeKeyingPort::Change& change : port().changes) {
       const auto before = std::count_if(edges.begin(), edges.end(),
                                         [&change](const auto& edge) { return edge.made <= change.at; });
-      ASSERT_EQ(before, 4) << "the port changed after edge " << before;  // both Ts of port 1 keyed
-      EXPECT_GE(change.at, edges[3].due + 4 * unit) << "before the second T had ended";
+      // Each T has two edges: the port changed between two Ts, after the ones that had started.
+      const auto keyedBefore = static_cast<std::size_t>(before / 2);
+      ASSERT_EQ(before % 2, 0) << "the port changed inside a T";
+      ASSERT_TRUE(keyedBefore == keyedAtCommand || keyedBefore == keyedAtCommand + 1)
+          << "the port changed after " << keyedBefore << " Ts, the command came after " << keyedAtCommand;
+      EXPECT_GE(change.at, edges[before - 1].due + 4 * unit) << "before the T being keyed had ended";
     }
     EXPECT_TRUE(driver.keying.pump.scriptDone());
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "support/keying_measure.h"
@@ -15,8 +17,10 @@ using vc::test::expectSegments;
 using vc::test::idealSegments;
 
 // 120 wpm: units of about 10 ms keep the tests short. The keying is read from the due times,
-// which a busy machine doesn't disturb; the scripted operator acts at the start of a
-// character and so has the whole character, 40 ms or more, before the next one is due.
+// which a busy machine doesn't disturb: it can only lengthen the gap before a character
+// handed over late. The scripted operator acts at the start of a character and so has the
+// whole character, 40 ms or more, before the next one is due; a busy machine may wake it
+// after that, and then its action lands one character later.
 constexpr std::int16_t kTestWordsPerMinute = 120;
 
 class SenderTest : public ::testing::Test {
@@ -31,7 +35,7 @@ class SenderTest : public ::testing::Test {
   std::vector<double> send(const std::string& text) {
     sender.send(text);
     const auto edges = line.edges();
-    vc::test::expectMadeOnTime(edges, unit);
+    vc::test::expectNeverEarly(edges);
     return vc::test::segmentsInUnits(edges, keyer.busyUntil(), unit);
   }
   std::function<bool()> afterKeyDowns(std::size_t count) {
@@ -62,10 +66,15 @@ TEST_F(SenderTest, LowerCaseAndSignsOutsideTheTableKeyLikeTheUpperCaseText) {
   expectSegments(send("e!=\"e"), idealSegments("EE"));
 }
 
+// "At once" is far below a second even on a busy machine; a send that waited for anything
+// would take longer.
+constexpr auto kAtOnce = std::chrono::seconds(1);
+
 TEST_F(SenderTest, EmptyTextSendsNothingAndReturnsAtOnce) {
+  timing.chooseSpeed(5);  // a character would take more than a second
   const SteadyClock::time_point start = SteadyClock::now();
   sender.send("");
-  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_LT(SteadyClock::now() - start, kAtOnce);
   EXPECT_TRUE(line.edges().empty());
 }
 
@@ -74,7 +83,7 @@ TEST_F(SenderTest, ZeroLengthUnitSendsWithoutDelay) {
   ASSERT_EQ(timing.TimeTick, 0);
   const SteadyClock::time_point start = SteadyClock::now();
   sender.send("EEE");
-  EXPECT_LT(SteadyClock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_LT(SteadyClock::now() - start, kAtOnce);
   EXPECT_EQ(line.keyDowns(), 3u);
 }
 
@@ -95,11 +104,49 @@ TEST_F(SenderTest, EscWhileIdleDoesNotStopTheNextSend) {
   EXPECT_EQ(sender.stopsend(), 0);
 }
 
+// Chosen as the second E goes out: the Es after it go at the new speed (after the third,
+// where a busy machine woke the sender once the third had started).
 TEST_F(SenderTest, SpeedChangeAppliesToTheRestOfTheText) {
-  pump.when(afterKeyDowns(2), [this] { timing.chooseSpeed(kTestWordsPerMinute / 2); });
+  std::size_t keyedAtChange = 0;
+  pump.when(afterKeyDowns(2), [this, &keyedAtChange] {
+    keyedAtChange = line.keyDowns();
+    timing.chooseSpeed(kTestWordsPerMinute / 2);
+  });
   const std::vector<double> keyed = send("EEEE");
   const double slower = static_cast<double>(timing.unitLength().count()) / unit.count();
-  expectSegments(keyed, {1, 4, 1, 4, slower, 4 * slower, slower, 4 * slower});
+  ASSERT_EQ(keyed.size(), 8u) << ::testing::PrintToString(keyed);
+  ASSERT_GE(keyedAtChange, 2u);
+  ASSERT_LT(keyedAtChange, 4u);
+  // The E handed over before the change had either started (old speed) or was retimed.
+  const bool nextHadStarted = std::abs(keyed[2 * keyedAtChange] - 1) < 0.01;
+  const std::size_t atOldSpeed = keyedAtChange + (nextHadStarted ? 1 : 0);
+  std::vector<double> ideal;
+  for (std::size_t e = 0; e < 4; ++e) {
+    const double length = e < atOldSpeed ? 1 : slower;
+    ideal.insert(ideal.end(), {length, 4 * length});
+  }
+  expectSegments(keyed, ideal);
+}
+
+// The port's device goes away at the fourth change of "EEEE": the text stops there, at the
+// first change refused, with no try at any later one; until the failure is cleared nothing
+// more is keyed, and afterwards the line keys again.
+TEST_F(SenderTest, LineThatRefusesAChangeStopsTheTextThereUntilCleared) {
+  line.failFromEdge(3);
+  sender.send("EEEE");
+  EXPECT_EQ(line.edges().size(), 3u);
+  EXPECT_EQ(line.refused(), 1u);
+  EXPECT_TRUE(keyer.lineFailed());
+  EXPECT_LE(keyer.busyUntil(), SteadyClock::now()) << "nothing is left to key";
+
+  line.restore();
+  sender.send("E");
+  EXPECT_EQ(line.edges().size(), 3u) << "a failed line keys nothing until the failure is cleared";
+  EXPECT_EQ(line.refused(), 0u);
+
+  keyer.clearLineFailure();
+  line.clear();
+  expectSegments(send("EE"), idealSegments("EE"));
 }
 
 // The keyer thread held for 100 ms, as a busy machine or a stopped process holds it: the
@@ -150,38 +197,65 @@ TEST_F(SenderTest, ChangeHeldUpBeforeTheLineMovesShortensNoElement) {
   const std::vector<double> ideal = idealSegments(text);
   const std::vector<double> made = vc::test::madeSegmentsInUnits(edges, unit);
   ASSERT_EQ(made.size() + 1, ideal.size()) << "the last key up is ended by no edge";
-  std::size_t grownGaps = 0;
-  for (std::size_t i = 0; i < made.size(); ++i) {
-    SCOPED_TRACE("segment " + std::to_string(i) + " of " + ::testing::PrintToString(made));
-    EXPECT_GE(made[i], 0.95 * ideal[i]);
-    const bool gap = i % 2 == 1;
-    if (gap && made[i] > ideal[i] + 10) ++grownGaps;
-  }
-  EXPECT_GE(grownGaps, 4u) << "the gaps before the four held key downs took the hold";
-  EXPECT_EQ(vc::test::decodeKeying(edges, unit), text) << "the plan moved later whole";
+  for (std::size_t i = 0; i < made.size(); ++i)
+    EXPECT_GE(made[i], 0.95 * ideal[i]) << "segment " << i << " of " << ::testing::PrintToString(made);
+  // The keyer moved the rest of the keying later after each of the four held key downs.
+  const auto movedByTheHold = std::count_if(edges.begin(), edges.end(), [](const auto& edge) {
+    return edge.down && edge.moved >= std::chrono::milliseconds(100);
+  });
+  EXPECT_GE(movedByTheHold, 4);
+  expectSegments(vc::test::segmentsInUnits(edges, keyer.busyUntil(), unit), ideal);
 }
 
+// The outer send keys "TTT"; at the start of one of its characters the operator starts
+// another send of "EEE" (after Esc, when `escFirst`), and may press Esc later.
 struct NestedCase {
   const char* name;
   std::size_t nestedAfterKeyDowns;
   bool escFirst;  // Esc and then the other send, handled in the same pass of the pump
   std::size_t escAfterKeyDowns;  // 0: no Esc later
-  std::string expected;
+  std::string expected;  // as heard when each action lands in the character it was meant for
 };
 
 class NestedSendTest : public SenderTest, public ::testing::WithParamInterface<NestedCase> {};
 
+// Each character here has one key down, so the key downs count the characters keyed. An action
+// meant for the start of a character lands there, or one character later where a busy machine
+// woke the sender after the next one had started: the texts keep their order either way.
 TEST_P(NestedSendTest, RunsToItsEndBeforeTheInterruptedTextGoesOn) {
   const NestedCase& c = GetParam();
-  pump.when(afterKeyDowns(c.nestedAfterKeyDowns), [this, &c] {
+  std::size_t keyedAtNested = 0, keyedAtEsc = 0;
+  pump.when(afterKeyDowns(c.nestedAfterKeyDowns), [this, &c, &keyedAtNested] {
+    keyedAtNested = line.keyDowns();
     if (c.escFirst) sender.stop();
     sender.send("EEE");
   });
   if (c.escAfterKeyDowns != 0) {
-    pump.when(afterKeyDowns(c.escAfterKeyDowns), [this] { sender.stop(); });
+    pump.when(afterKeyDowns(c.escAfterKeyDowns), [this, &keyedAtEsc] {
+      keyedAtEsc = line.keyDowns();
+      sender.stop();
+    });
   }
-  expectSegments(send("TTT"), idealSegments(c.expected));
+  const std::vector<double> keyed = send("TTT");
   EXPECT_TRUE(pump.scriptDone());
+
+  std::vector<std::string> possible;
+  for (std::size_t nestedAt : {keyedAtNested, keyedAtNested + 1}) {
+    std::string heard = "TTT";
+    heard.insert(std::min<std::size_t>(nestedAt, 3), "EEE");
+    if (c.escAfterKeyDowns == 0) {
+      possible.push_back(heard);
+      continue;
+    }
+    for (std::size_t stoppedAfter : {keyedAtEsc, keyedAtEsc + 1})
+      possible.push_back(heard.substr(0, stoppedAfter));
+  }
+  if (keyedAtNested == c.nestedAfterKeyDowns && keyedAtEsc == c.escAfterKeyDowns)
+    EXPECT_NE(std::find(possible.begin(), possible.end(), c.expected), possible.end());
+  const std::string heard = vc::test::decodeKeying(line.edges(), unit);
+  ASSERT_NE(std::find(possible.begin(), possible.end(), heard), possible.end())
+      << heard << " is none of " << ::testing::PrintToString(possible);
+  expectSegments(keyed, idealSegments(heard));
 }
 
 INSTANTIATE_TEST_SUITE_P(

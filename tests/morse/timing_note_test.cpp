@@ -29,6 +29,9 @@ TEST(TimingNote, OnlyNormalPriorityWarnsOfBusyMachinesAndSaysHowToGrantBetter) {
     const std::string tooltip = vc::timingTooltip(priority);
     EXPECT_EQ(tooltip.rfind(note + (advice ? "\n" : ""), 0), 0u) << tooltip;
     EXPECT_EQ(tooltip.find("busy machine") != std::string::npos, advice) << tooltip;
+    // The line beside the hints, in Windows-1252 (0x97 is the em dash).
+    EXPECT_EQ(vc::timingWarning(priority),
+              advice ? "Morse timing: normal priority \x97 may key wrong on a busy machine; see README" : "");
 #if defined(__linux__)
     // Both ways to grant it: RealtimeKit in a desktop session, and a limits.d entry.
     const bool grants = tooltip.find("package rtkit) and run") != std::string::npos &&

@@ -222,6 +222,24 @@ TEST_F(RigctldRadioTest, CwReachesRigctldAsSendMorseAfterTheKeyerSpeed) {
   EXPECT_EQ(reports.size(), 2u);
 }
 
+// "+ 25%" and at once F1, with the next poll far off: the speed wakes the radio's worker, so
+// the radio has it before the text, and also when no text follows.
+TEST_F(RigctldRadioTest, SpeedChangeReachesTheRadioAtOnceAndBeforeTheNextText) {
+  open(true, {30s, 30s});
+  HamlibRadio& radio = *this->radio;
+  ASSERT_TRUE(rigctld.waitForCommand("rigctl(d): L 'currVFO' 'KEYSPD' '25' ''"));
+
+  radio.setKeyerSpeed(31);
+  radio.sendMorse("CQ");
+  ASSERT_TRUE(rigctld.waitForCommand("rigctl(d): b 'currVFO' ' CQ' '' ''")) << rigctld.trace();
+  const std::vector<std::string> commands = rigctld.commands();
+  EXPECT_LT(positionOf(commands, "rigctl(d): L 'currVFO' 'KEYSPD' '31' ''"),
+            positionOf(commands, "rigctl(d): b 'currVFO' ' CQ' '' ''"));
+
+  radio.setKeyerSpeed(38);
+  EXPECT_TRUE(rigctld.waitForCommand("rigctl(d): L 'currVFO' 'KEYSPD' '38' ''", 10000)) << rigctld.trace();
+}
+
 TEST_F(RigctldRadioTest, WithoutCwThroughTheRadioItsKeyerSpeedIsLeftAlone) {
   open(false);
   std::this_thread::sleep_for(200ms);

@@ -24,8 +24,8 @@ class RecordingKeyLine : public vc::KeyLine {
     Clock::duration moved{};  // how much later the keying after this edge moved, if it was late
   };
 
-  void keyDown(Clock::time_point due) override { record(due, true); }
-  void keyUp(Clock::time_point due) override { record(due, false); }
+  bool keyDown(Clock::time_point due) override { return record(due, true); }
+  bool keyUp(Clock::time_point due) override { return record(due, false); }
   void movedLater(Clock::duration delay) override {
     std::lock_guard lock(mutex_);
     if (!edges_.empty()) edges_.back().moved += delay;
@@ -56,6 +56,19 @@ class RecordingKeyLine : public vc::KeyLine {
     stallIndex_ = index;
     stallLength_ = length;
   }
+  // Refuses every change from the one with this index (from 0) on, as a port whose device
+  // went away does; until restore(). Refused changes are not recorded.
+  void failFromEdge(std::size_t index) {
+    std::lock_guard lock(mutex_);
+    failFrom_ = index;
+    refused_ = 0;
+  }
+  void restore() { failFromEdge(static_cast<std::size_t>(-1)); }
+  // The changes refused since failFromEdge().
+  std::size_t refused() const {
+    std::lock_guard lock(mutex_);
+    return refused_;
+  }
   // Holds every `every`-th key down for `length` before the line changes, as a slow driver
   // or a thread preempted between reading the clock and changing the line would.
   void holdKeyDowns(std::size_t every, Clock::duration length) {
@@ -65,16 +78,21 @@ class RecordingKeyLine : public vc::KeyLine {
   }
 
  private:
-  void record(Clock::time_point due, bool down) {
+  bool record(Clock::time_point due, bool down) {
     if (down && holdsThisKeyDown()) std::this_thread::sleep_for(holdLength_);
     const Clock::time_point made = Clock::now();
     Clock::duration stall{};
     {
       std::lock_guard lock(mutex_);
+      if (edges_.size() >= failFrom_) {
+        ++refused_;
+        return false;
+      }
       if (edges_.size() == stallIndex_) stall = stallLength_;
       edges_.push_back({due, made, down});
     }
     if (stall > Clock::duration::zero()) std::this_thread::sleep_for(stall);
+    return true;
   }
   bool holdsThisKeyDown() {
     std::lock_guard lock(mutex_);
@@ -85,6 +103,8 @@ class RecordingKeyLine : public vc::KeyLine {
   std::vector<Edge> edges_;
   std::size_t stallIndex_ = static_cast<std::size_t>(-1);
   Clock::duration stallLength_{};
+  std::size_t failFrom_ = static_cast<std::size_t>(-1);
+  std::size_t refused_ = 0;
   std::size_t holdEvery_ = 0;
   std::size_t keyDownsSeen_ = 0;
   Clock::duration holdLength_{};

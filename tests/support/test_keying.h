@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "morse/keying.h"
@@ -23,6 +24,7 @@ class FakeKeyingPort : public KeyingPort {
   bool isOpen() const override { return openPort != 0; }
   bool open(int portNumber) override {
     ++opens;
+    lastPort = portNumber;
     if (present.count(portNumber) == 0) return false;
     openPort = portNumber;
     changes.push_back({std::chrono::steady_clock::now(), openPort});
@@ -34,10 +36,18 @@ class FakeKeyingPort : public KeyingPort {
     changes.push_back({std::chrono::steady_clock::now(), openPort});
     return true;
   }
+  bool reopen() override {
+    ++reopens;
+    close();
+    return lastPort != 0 && open(lastPort);
+  }
+  std::string deviceName() const override { return "COM" + std::to_string(lastPort); }
 
   std::set<int> present;  // no serial port unless a test adds one
   int openPort = 0;
   int opens = 0;
+  int reopens = 0;
+  int lastPort = 0;
   std::vector<Change> changes;
 };
 

@@ -34,9 +34,10 @@ bool breaksALine(const QLabel* label) {
 
 }  // namespace
 
-WindowScenario::WindowScenario(const TempFolder& folder) : folder_(folder) {
+WindowScenario::WindowScenario(const TempFolder& folder, Keying* otherKeying) : folder_(folder) {
   operator_ = std::make_unique<gui::QtOperator>([this] { return view_ ? view_->prepareForBox() : nullptr; });
-  session_ = std::make_unique<Session>(DataFolder(folder_.path()), *operator_, clock, keying.keying);
+  session_ = std::make_unique<Session>(DataFolder(folder_.path()), *operator_, clock,
+                                       otherKeying ? *otherKeying : keying.keying);
   view_ = std::make_unique<gui::AppView>(*session_);
   QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { onPoll(); });
   poll_.start(kPollMs);

@@ -52,8 +52,10 @@ struct BoxAnswer {
 
 class WindowScenario {
  public:
-  // Assembles the program over `folder` as its main() does.
-  explicit WindowScenario(const TempFolder& folder);
+  // Assembles the program over `folder` as its main() does. Its Morse goes through
+  // `otherKeying` when given (a real serial port, a keyer of another priority), else through
+  // `keying` below.
+  explicit WindowScenario(const TempFolder& folder, Keying* otherKeying = nullptr);
   ~WindowScenario();
   WindowScenario(const WindowScenario&) = delete;
   WindowScenario& operator=(const WindowScenario&) = delete;
