@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
 
 #include "gui/scenario_fixture.h"
 
@@ -126,6 +128,33 @@ TEST_F(AidsScenarioTest, TheRateGraphOpensFromTheViewMenuAndSavesAPictureOfItsBa
     for (int x = 0; x < picture.width(); ++x) barPixels += picture.pixel(x, y) == barColour;
   EXPECT_GT(barPixels, 1000);
   EXPECT_EQ(graph->findChild<QLabel*>("lblRatePictureSaved")->text(), "Saved as VC1XYZ2026-rate.png");
+}
+
+// The count axis is marked at whole numbers a person reads at a glance (1, 2 or 5 times a power
+// of ten), and the day the bars stand on is named under them.
+TEST_F(AidsScenarioTest, TheRateGraphCountsInWholeStepsAndNamesTheDay) {
+  chooseFromMenu(Qt::Key_V, Qt::Key_G);
+  QWidget* graph = windowShown("frmRateGraph");
+  ASSERT_NE(graph, nullptr);
+  QChart* chart = graph->findChild<QChartView*>("chtRate")->chart();
+  QValueAxis* counts = nullptr;
+  QCategoryAxis* days = nullptr;
+  for (QAbstractAxis* axis : chart->axes()) {
+    // A category axis is a value axis too: tell them apart first.
+    if (auto* category = qobject_cast<QCategoryAxis*>(axis)) days = category;
+    else if (auto* value = qobject_cast<QValueAxis*>(axis)) counts = value;
+  }
+  ASSERT_NE(counts, nullptr);
+  ASSERT_NE(days, nullptr);
+  EXPECT_EQ(counts->min(), 0);
+  EXPECT_GE(counts->max(), 3);
+  ASSERT_GE(counts->tickCount(), 2);
+  const double step = (counts->max() - counts->min()) / (counts->tickCount() - 1);
+  double unit = 1;
+  while (step >= unit * 10) unit *= 10;
+  EXPECT_TRUE(step == unit || step == 2 * unit || step == 5 * unit) << step;
+  ASSERT_EQ(days->categoriesLabels().size(), 1);  // the three contacts of the fixture, one day
+  EXPECT_TRUE(days->categoriesLabels()[0].contains('/')) << days->categoriesLabels()[0].toStdString();
 }
 
 TEST_F(AidsScenarioTest, EscClosesTheRateGraphAndTheKeyboardGoesBackToTheCallsign) {
